@@ -1,0 +1,106 @@
+// The program's main window: four grid views, the answer buttons, the rule
+// boxes, the log, the menus and the toolbar.
+#pragma once
+#include <wx/frame.h>
+#include <wx/string.h>
+
+#include "game/FenetreJeu.h"
+
+class wxButton;
+class wxHtmlHelpController;
+class wxPanel;
+class wxRadioBox;
+class wxStaticText;
+class wxTextCtrl;
+class APropos;
+class FichePerso;
+class Tgraphique;
+
+class MainFrame : public wxFrame, public TFenetreJeu {
+public:
+    MainFrame();
+    ~MainFrame() override;
+
+    // Log
+    void EcritJournal(const wxString& texte);
+
+    // Profiles
+    bool ChargeProfils(const wxString& chemin);
+    void EnregistreProfils();
+    wxString CheminProfils() const;
+
+    // Commands and events
+    void OnPaint(wxPaintEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnQuit(wxCommandEvent& event);
+    void OnFermeture(wxCommandEvent& event);
+    void OnOuvrir(wxCommandEvent& event);
+    void OnEnregistrer(wxCommandEvent& event);
+    void OnEnregistrerSous(wxCommandEvent& event);
+    void OnAvertissement(wxCommandEvent& event);
+    void OnAPropos(wxCommandEvent& event);
+    void OnAide(wxCommandEvent& event);
+    void OnQualites(wxCommandEvent& event);
+    void OnLance(wxCommandEvent& event);
+    void OnArrete(wxEvent& event);
+    void OnArreteCommande(wxCommandEvent& event) { OnArrete(event); }
+    void OnPersonnalite(wxCommandEvent& event);
+    void OnFrancais(wxCommandEvent& event);
+    void OnEnglish(wxCommandEvent& event);
+    void OnEspagnol(wxCommandEvent& event);
+    void OnModeHumain(wxCommandEvent& event);
+    void OnModeMachine(wxCommandEvent& event);
+    void OnModeSerie(wxCommandEvent& event);
+    void OnAlEau(wxCommandEvent& event);
+    void OnTouche(wxCommandEvent& event);
+    void OnCoule(wxCommandEvent& event);
+    void OnForme(wxCommandEvent& event);
+    void OnGrille(wxCommandEvent& event);
+
+    // TFenetreJeu
+    void AjouteJournal(const std::wstring& texte) override;
+    void EffaceJournal() override;
+    void FocusJournal() override;
+    void Message(const std::wstring& texte, const std::wstring& titre) override;
+    void ActiveBoutonsReponse(bool actif) override;
+    void ActiveChoixRegles(bool actif) override;
+    void ActiveTexteEchap(bool actif) override;
+    void DemandeMajLibelles() override { m_majLibelles = true; }
+    void Redessine() override;
+    void RedessineFiche() override;
+    void Cede() override;
+
+    // Fields, in declaration order of the game's main window
+    bool m_pret = false;
+    bool m_majLibelles = true;
+    wxHtmlHelpController* m_aide = nullptr;
+    wxPanel* m_panneau = nullptr;
+    wxTextCtrl* m_journal = nullptr;
+    wxButton* m_boutonEau = nullptr;
+    wxButton* m_boutonTouche = nullptr;
+    wxButton* m_boutonCoule = nullptr;
+    wxStaticText* m_texteEchap = nullptr;
+    wxRadioBox* m_choixForme = nullptr;
+    wxRadioBox* m_choixGrille = nullptr;
+    Tgraphique* m_vueGrilleAdversaire = nullptr;
+    Tgraphique* m_vueVotreGrilleVue = nullptr;
+    Tgraphique* m_vueVotreGrille = nullptr;
+    Tgraphique* m_vueGrilleConnue = nullptr;
+    FichePerso* m_fiche = nullptr;
+    wxString m_fichier;
+    wxString m_repertoireRessources;
+    wxString m_repertoire;
+    APropos* m_apropos = nullptr;
+
+private:
+    void Relabelle();     // the relabelling half of the repaint
+    void Dispose();       // the layout half of the repaint
+    void ConstruitMenus();
+    void ConstruitOutils();
+    void FermeSiDemande();  // a close asked during a launch takes effect once it returns
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The main window, or nullptr when there is none (before it is built, after it is gone).
+MainFrame* FenetrePrincipale();

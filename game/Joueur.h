@@ -1,0 +1,56 @@
+// One side of the game: its own fleet, its picture of the opponent and the
+// computer player's targeting memory.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "model/Bateau.h"
+#include "model/Case.h"
+#include "model/Flottille.h"
+
+class TJoueur {
+public:
+    std::wstring nom;
+    TFlottille luiMeme;              // own fleet, own record
+    TFlottille adversaire;           // picture of the opponent, opponent model
+    std::vector<TCase*> candidats;   // hunt list: squares of the picture
+    std::vector<TBateau> coules;     // enemy ships sunk so far
+    TCase tirEnAttente;              // the computer's shot awaiting the human's answer
+    bool enChasse = false;
+
+    explicit TJoueur(const std::wstring& nom);
+    TJoueur(const TJoueur&) = delete;
+    TJoueur& operator=(const TJoueur&) = delete;
+
+    void OublieCiblage();
+    void Reinitialise();
+    bool ReprendPersonnalites();
+
+    // Placement
+    void PlaceFlottille();
+    void FlottilleAleatoire();
+
+    // Targeting
+    TCase Reflechit();
+    TCase ChoisitTir(const std::vector<TCase*>& candidats, bool chasse);
+    void SimuleTouche(const TCase& c);
+    std::vector<TCase*> ZoneRecherche(int taille);
+    int PlusGrandRestant() const;
+    void CopieVers(TJoueur& q) const;
+
+    // Answers: each returns "RAS" or throws TErreur_qelmor
+    std::wstring NoteEau(const TCase& c);
+    std::wstring NoteTouche(const TCase& c, bool coule);
+    bool RecolleFragments(int& k);
+    std::wstring NoteCoule(const TCase& c);
+};
+
+TJoueur& Joueur1();  // always the computer, "Machine1"
+TJoueur& Joueur2();  // the human, or a second computer, "Machine2" at first
+
+// The side that is not j.
+TJoueur& Autre(TJoueur& j);
+
+bool PileOuFace();
+// true: the human must answer (buttons on, shooting grid off); false: the reverse.
+void ActiveReponses(bool b);

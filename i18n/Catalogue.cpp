@@ -1,0 +1,476 @@
+// The 155 rows of the catalogue: French key, English, Spanish.
+// Every blank, accent and odd spelling is part of the game's own texts.
+#include "i18n/Catalogue.h"
+
+#include "game/EtatPartie.h"
+#include "i18n/Dictionnaire.h"
+
+void RemplitCatalogue(TDictionnaire& d) {
+    // The series row is built from the series length, as its menu label is.
+    const std::wstring N = std::to_wstring(LongueurSerie);
+    d.AjouteLigne(L" contient ",
+                  L"  of  ",
+                  L" contiene ");
+    d.AjouteLigne(L" par ",
+                  L" by ",
+                  L" por ");
+    d.AjouteLigne(L" répond:",
+                  L" answers:",
+                  L" contesta:");
+    d.AjouteLigne(L"&A propos",
+                  L"&About",
+                  L"&Acerca de");
+    d.AjouteLigne(L"&Aide",
+                  L"&Help",
+                  L"&Ayuda");
+    d.AjouteLigne(L"&Calcul",
+                  L"&Compute",
+                  L"&Calcula");
+    d.AjouteLigne(L"&Enregistre",
+                  L"&Save",
+                  L"&Guarda");
+    d.AjouteLigne(L"&Enregistrer",
+                  L"&Save",
+                  L"&Guardar");
+    d.AjouteLigne(L"&Interrompt",
+                  L"&Cancel game",
+                  L"&Parar");
+    d.AjouteLigne(L"&Lance une partie",
+                  L"&Start game",
+                  L"&Arrancar un partido");
+    d.AjouteLigne(L"&Langage",
+                  L"&Language",
+                  L"&Idioma");
+    d.AjouteLigne(L"&Machine<->Machine",
+                  L"P&C vs PC",
+                  L"&Máquina<->Máquina");
+    d.AjouteLigne(L"&Mode",
+                  L"&Mode",
+                  L"&Modo");
+    d.AjouteLigne(L"&Outils",
+                  L"&Tools",
+                  L"&Herramientas");
+    d.AjouteLigne(L"&Ouvrir",
+                  L"&Open",
+                  L"&Abrir");
+    d.AjouteLigne(L"&Personnalité",
+                  L"&Profile",
+                  L"&Perfil");
+    d.AjouteLigne(L"&Qualités de la grille",
+                  L"&Grid's qualities",
+                  L"&Qualidad de la reja");
+    d.AjouteLigne(L"&Quitter",
+                  L"&Exit",
+                  L"&Salir");
+    d.AjouteLigne(L"&Rubriques d'aide",
+                  L"&help topics",
+                  L"&Ayuda");
+    d.AjouteLigne(L"0<-- X jeu compact -->4",
+                  L"0<-- X packed grid -->4",
+                  L"0<-- X reja compacta -->4");
+    d.AjouteLigne(L"10 cases",
+                  L"10 squares",
+                  L"10 casillas");
+    d.AjouteLigne(L"12 cases",
+                  L"12 squares",
+                  L"12 casillas");
+    d.AjouteLigne(L"5  cases",
+                  L"5  squares",
+                  L"5 casillas");
+    d.AjouteLigne(L"A l'eau!",
+                  L"You missed!",
+                  L"¡Falló!");
+    d.AjouteLigne(L"A propos",
+                  L"About",
+                  L"Acerca de");
+    d.AjouteLigne(L"A vous de jouer ",
+                  L"Your turn ",
+                  L"Le toca a usted");
+    d.AjouteLigne(L"Aide",
+                  L"Help",
+                  L"Ayuda");
+    d.AjouteLigne(L"Ajoute",
+                  L"Add",
+                  L"Añade");
+    d.AjouteLigne(L"Anglais",
+                  L"English",
+                  L"Inglés");
+    d.AjouteLigne(L"Annule",
+                  L"Cancel",
+                  L"Cancela");
+    d.AjouteLigne(L"Arrête",
+                  L"Stop",
+                  L"Para");
+    d.AjouteLigne(L"Avertissement",
+                  L"Disclaimer",
+                  L"Advertencia");
+    d.AjouteLigne(L"Bataille navale",
+                  L"Battleships",
+                  L"Batalla naval");
+    d.AjouteLigne(L"Bien essayé !",
+                  L"Well ... you had to try !",
+                  L"¡Siempre mejor tratar\x0085!");
+    d.AjouteLigne(L"Bienvenue",
+                  L"Welcome",
+                  L"Bienvenida");
+    d.AjouteLigne(L"Bouton > pour lancer la partie",
+                  L"Press > button to start the game",
+                  L"Botón > para arrancar");
+    d.AjouteLigne(L"C'est noté!",
+                  L"Got it!",
+                  L"¡Entendido!");
+    d.AjouteLigne(L"Case interdite",
+                  L"Here? No way!",
+                  L"Casilla prophibida");
+    d.AjouteLigne(L"Ce bateau est trop long",
+                  L"it's too large a boat",
+                  L"Este barco es demasiado largo");
+    d.AjouteLigne(L"Ce bateau n'existe pas",
+                  L"no such boat in the fleet",
+                  L"Este barco no existe");
+    d.AjouteLigne(L"Coulé!",
+                  L"She sinks!",
+                  L"¡Se hunde!");
+    d.AjouteLigne(L"Cuirassé",
+                  L"Iron clad",
+                  L"Acorazado");
+    d.AjouteLigne(L"Defaut",
+                  L"Default",
+                  L"Por defecto");
+    d.AjouteLigne(L"Destroyer",
+                  L"Destroyer",
+                  L"Destructor");
+    d.AjouteLigne(L"DisclaimimageFra.png",
+                  L"DisclaimimageEng.png",
+                  L"DisclaimimageEsp.png");
+    d.AjouteLigne(L"Déjà occupée",
+                  L"yet selected",
+                  L"Ya ocupada");
+    d.AjouteLigne(L"Echap pour interrompre",
+                  L"Esc Key to stop",
+                  L"Esc para parar");
+    d.AjouteLigne(L"Efface personnalité",
+                  L"Erase personality",
+                  L"Borrar la personalidad");
+    d.AjouteLigne(L"Effacement de la liste ?",
+                  L"Clear the list ?",
+                  L"¿Borrar la lista?");
+    d.AjouteLigne(L"En cours: ",
+                  L"Checking: ",
+                  L"Probando:");
+    d.AjouteLigne(L"Enregistrer &sous...",
+                  L"Save &as...",
+                  L"Guardar &como");
+    d.AjouteLigne(L"Enregistrer les profiles actifs",
+                  L"Save current profiles",
+                  L"Almacenar los perfiles vigentes");
+    d.AjouteLigne(L"Erreur: format de fichier incorrect",
+                  L"Error: invalid file type",
+                  L"Error: archivo invalido");
+    d.AjouteLigne(L"Erreur: impossible d'ouvrir le fichier ",
+                  L"Error: unable to open the file ",
+                  L"Error: imposible abrir el archivo");
+    d.AjouteLigne(L"Escorteur",
+                  L"Escort vessel",
+                  L"Fragata");
+    d.AjouteLigne(L"Espagnol",
+                  L"Spanish",
+                  L"Español");
+    d.AjouteLigne(L"F&ichier",
+                  L"F&iles",
+                  L"A&rchivo");
+    d.AjouteLigne(L"Fermer",
+                  L"Close",
+                  L"Cerrar");
+    d.AjouteLigne(L"Fichier d'aide non trouvé\n",
+                  L"Help file not found\n",
+                  L"Archivo de ayuda no encontrado\n");
+    d.AjouteLigne(L"Fichiers",
+                  L"Files",
+                  L"Archivos");
+    d.AjouteLigne(L"Fichiers quelmor",
+                  L"quelmor files",
+                  L"Archivos quelmor");
+    d.AjouteLigne(L"Fin de partie",
+                  L"Game over",
+                  L"Fin de partido");
+    d.AjouteLigne(L"Forme bateaux",
+                  L"boat's shape",
+                  L"Tipo de barcos");
+    d.AjouteLigne(L"Français",
+                  L"French",
+                  L"Francés");
+    d.AjouteLigne(L"Grille de l'adversaire",
+                  L"Challenger's grid",
+                  L"Tablero del retador");
+    d.AjouteLigne(L"Grille de l'adversaire connue à ce stade",
+                  L"known grid of the challenger",
+                  L"Tablero del oponente ya conocido");
+    d.AjouteLigne(L"Il est plus facile de construire la flottille des grands vers les petits bateaux",
+                  L"Easier to build the flotilla from the big units downward",
+                  L"Más fácil construir la flotilla desde los gran barcos hacia los pequeños");
+    d.AjouteLigne(L"Il faut quand même  deux joueurs !",
+                  L"You need at least one challenger !",
+                  L"¡No valor sin un retador!");
+    d.AjouteLigne(L"Il manque un bateau!",
+                  L"A boat is missing!",
+                  L"¡Falta un barco!");
+    d.AjouteLigne(L"Il n'y a pas de solution",
+                  L"No available solution",
+                  L"No hay solución");
+    d.AjouteLigne(L"Il y AVAIT quelque chose ici!",
+                  L"there WAS something here!",
+                  L"¡Había ALGO aquí!");
+    d.AjouteLigne(L"Impossible !",
+                  L"No way !",
+                  L"¡Imposible!");
+    d.AjouteLigne(L"Impossible de caser ce bateau",
+                  L"No way !",
+                  L"Colocar este baroc es imposible");
+    d.AjouteLigne(L"Impossible de construire le bateau",
+                  L"Unable to build the boat",
+                  L"Construcción del barco imposible");
+    d.AjouteLigne(L"Impossible de trouver une case",
+                  L"Unable to find a square",
+                  L"No se puede encontrar una casilla");
+    d.AjouteLigne(L"Impossible! existe déjà!",
+                  L"Try again! already present",
+                  L"¡Imposible! Ya existe.");
+    d.AjouteLigne(L"Impression",
+                  L"Print",
+                  L"Impresión");
+    d.AjouteLigne(L"Inconnu",
+                  L"Unknown",
+                  L"Desconocido");
+    d.AjouteLigne(L"La structure attendue est récapitulée ci-contre",
+                  L"Present flotilla's structure is summarized beside",
+                  L"La structura de la flotilla vigente está al lado");
+    d.AjouteLigne(L"Lance une partie",
+                  L"Start game",
+                  L"Arranca un partido");
+    d.AjouteLigne(L"Langue",
+                  L"Language",
+                  L"Idioma");
+    d.AjouteLigne(L"M&achine<->Machine auto",
+                  L"PC &vs PC auto",
+                  L"M&áquina <->Máquina auto");
+    d.AjouteLigne(L"Machine <-> &homme",
+                  L"&PC vs player",
+                  L"Máquina <->Hombre");
+    d.AjouteLigne(L"Machine <-> Machine",
+                  L"PC vs PC",
+                  L" Máquina <->Máquina");
+    d.AjouteLigne(L"Machine <-> Machine (" + N + L" parties)",
+                  L"PC vs PC " + N + L" games)",
+                  L"Máquina <->Máquina (" + N + L" partidos)");
+    d.AjouteLigne(L"Machine <-> homme",
+                  L"PC vs player",
+                  L"Máquina <->Hombre");
+    d.AjouteLigne(L"Mauvais!",
+                  L"Bad move!",
+                  L"¡Qué torpe!");
+    d.AjouteLigne(L"Mode",
+                  L"Mode",
+                  L"Modo");
+    d.AjouteLigne(L"Navire fragmenté",
+                  L"Broken ship",
+                  L"Barco roto");
+    d.AjouteLigne(L"Non",
+                  L"No",
+                  L"No");
+    d.AjouteLigne(L"Nouv. nom",
+                  L"New name",
+                  L"Nuev. nbre");
+    d.AjouteLigne(L"Nouvelle forme des bateaux:",
+                  L"new shape for boats:",
+                  L"Nueva forma de barcos");
+    d.AjouteLigne(L"Nouvelle grille",
+                  L"new grid size",
+                  L"Tipo de reja alterado");
+    d.AjouteLigne(L"Nouvelle partie",
+                  L"New game",
+                  L"Partido nuevo");
+    d.AjouteLigne(L"Nul! déjà jouée",
+                  L"Nonsense! previously played",
+                  L"Esp");
+    d.AjouteLigne(L"Oui",
+                  L"Yes",
+                  L"Sí");
+    d.AjouteLigne(L"Outils",
+                  L"Tools",
+                  L"Herramientas");
+    d.AjouteLigne(L"Ouvrir un fichier de personnalités",
+                  L"Open a profiles' file",
+                  L"abrir un perfil");
+    d.AjouteLigne(L"Partie interrompue",
+                  L"game cancelled",
+                  L"Partido interrumpido");
+    d.AjouteLigne(L"Personnalité",
+                  L"Profile",
+                  L"Perfil");
+    d.AjouteLigne(L"Pressez le bouton de validation pour confirmer les changements",
+                  L"Press the button to confirm changes",
+                  L"Cliqueen en el boton para confirmar los cambios");
+    d.AjouteLigne(L"Précision",
+                  L"Accuracy",
+                  L"Precisión");
+    d.AjouteLigne(L"Quelle idée se fait le joueur du type de grille de son adversaire",
+                  L"Challenger's farorite grid type as seen by the player",
+                  L"Tablero del retador tal como lo conoce el jugador");
+    d.AjouteLigne(L"Quitter",
+                  L"Exit",
+                  L"Salir");
+    d.AjouteLigne(L"Saisie incorrecte,essayez à nouveau",
+                  L"invalid answer, try again",
+                  L"Incorecto, trata de nuevo.");
+    d.AjouteLigne(L"Saisissez votre nom ci_dessous",
+                  L"Please, type your name below",
+                  L"Por favor, escriba su nombre abajo");
+    d.AjouteLigne(L"Sauve le fichier en cours",
+                  L"Save the current file",
+                  L"Almacena el archivo vigente");
+    d.AjouteLigne(L"Supprime le joueur",
+                  L"Delete the selected player",
+                  L"Suprime el jugador seleccionado");
+    d.AjouteLigne(L"Tailles possibles pour la grille",
+                  L"Allowed sizes for the chessboard",
+                  L"Tamanos de tablero posibles");
+    d.AjouteLigne(L"Touche Echap pour interrompre à la fin de la partie en cours",
+                  L"Esc key to cancel at he end of the ongoing game",
+                  L"Tecla Esc para el jruego al fin del partido en curso");
+    d.AjouteLigne(L"Touché!",
+                  L"Hit!",
+                  L"¡Golpeado!");
+    d.AjouteLigne(L"Tous fichiers",
+                  L"All files",
+                  L"Todos los archivos");
+    d.AjouteLigne(L"Tricheur!",
+                  L"Cheater!",
+                  L"¡Fulero!");
+    d.AjouteLigne(L"Type de grille de l'adversaire",
+                  L"Challenger's favorite grid type",
+                  L"Tipo de tableor del oponente");
+    d.AjouteLigne(L"Type de grille préféré par le joueur",
+                  L"Player's favorite grid type",
+                  L"Tipo de tablero preferido del jugador");
+    d.AjouteLigne(L"Un bien mauvais coup!",
+                  L"Nothing to be proud of!",
+                  L"Menos dicho de esto, mejor ...");
+    d.AjouteLigne(L"Un second clic sur une case la supprime",
+                  L"Clicking on an existing square deletes it",
+                  L"Cliquear en una casilla la suprime");
+    d.AjouteLigne(L"Valider",
+                  L"Confirm",
+                  L"Confirmar");
+    d.AjouteLigne(L"Vedette",
+                  L"Torpedo boat",
+                  L"Torpedero");
+    d.AjouteLigne(L"Votre grille",
+                  L"Your grid",
+                  L"Su reja");
+    d.AjouteLigne(L"Votre grille vue par l'adversaire",
+                  L"Your grid as seen by your challenger",
+                  L"Su reja tal como la ve el retador");
+    d.AjouteLigne(L"a joué",
+                  L"played",
+                  L"Ha tocado");
+    d.AjouteLigne(L"attendus",
+                  L"expected",
+                  L"Esperado");
+    d.AjouteLigne(L"cases",
+                  L"squares",
+                  L"Casillas");
+    d.AjouteLigne(L"compacte",
+                  L"packed",
+                  L"Compacto");
+    d.AjouteLigne(L"coulé",
+                  L"sinked",
+                  L"Hundido");
+    d.AjouteLigne(L"coup suivant",
+                  L"next turn",
+                  L"Turno siguiente");
+    d.AjouteLigne(L"décembre 2005 / octobre 2020",
+                  L"Dec 2005 / October 2020",
+                  L"Octubre 2020");
+    d.AjouteLigne(L"déjà joué",
+                  L"previously tried",
+                  L"Ya lo tocó");
+    d.AjouteLigne(L"déjà touché",
+                  L"double hit",
+                  L"Ya golpeada");
+    d.AjouteLigne(L"flottille en construction",
+                  L"shipyard work...",
+                  L"Astillero ocupado");
+    d.AjouteLigne(L"flottille terminée, maintenant on joue",
+                  L"fleet complete, let's play",
+                  L"Flotilla completa, ahora se juega");
+    d.AjouteLigne(L"fumette",
+                  L"weird",
+                  L"raros");
+    d.AjouteLigne(L"gagne",
+                  L"wins",
+                  L"gana");
+    d.AjouteLigne(L"grille",
+                  L"grid",
+                  L"reja");
+    d.AjouteLigne(L"inconnue",
+                  L"unknown",
+                  L"Desconocida");
+    d.AjouteLigne(L"inutile",
+                  L"useless",
+                  L"Inútil");
+    d.AjouteLigne(L"jeu compact",
+                  L"packed grid",
+                  L"Reja compacta");
+    d.AjouteLigne(L"jeu de ",
+                  L"grid of ",
+                  L"Tablero de");
+    d.AjouteLigne(L"jeu marginal",
+                  L"peripheral grid",
+                  L"Reja marginal");
+    d.AjouteLigne(L"libre",
+                  L"free-style",
+                  L"libre");
+    d.AjouteLigne(L"nb actuel",
+                  L"present",
+                  L"presente");
+    d.AjouteLigne(L"nom",
+                  L"name",
+                  L"nombre");
+    d.AjouteLigne(L"nouveau joueur",
+                  L"new player",
+                  L"Nuevo jugador");
+    d.AjouteLigne(L"ou",
+                  L"or",
+                  L"o");
+    d.AjouteLigne(L"purge la liste",
+                  L"clear players' list",
+                  L"Limpia la lista de jugadores");
+    d.AjouteLigne(L"qelmorfra",
+                  L"qelmoreng",
+                  L"qelmoresp");
+    d.AjouteLigne(L"réfléchit",
+                  L"thinking...",
+                  L"Pensando...");
+    d.AjouteLigne(L"sans titre",
+                  L"untitled",
+                  L"sin título");
+    d.AjouteLigne(L"taille",
+                  L"size",
+                  L"Tamaño");
+    d.AjouteLigne(L"tordue",
+                  L"bent",
+                  L"torcido");
+    d.AjouteLigne(L"tordus",
+                  L"bent",
+                  L"torcidos");
+    d.AjouteLigne(L"traditionnelle",
+                  L"regular",
+                  L"Tradicional");
+    d.AjouteLigne(L"valide changement",
+                  L"Confirm change",
+                  L"Confirma el cambio");
+    d.AjouteLigne(L"vous devez construire votre flottille",
+                  L"you must build your fleet",
+                  L"Tiene que construir su flotilla");
+}

@@ -1,0 +1,64 @@
+#include "i18n/Dictionnaire.h"
+
+#include "i18n/Catalogue.h"
+
+namespace {
+// The rows never change: build them once and let every catalogue share them,
+// so that translating a log line on a hot path costs one lookup.
+const TDictionnaire::Table& TableCommune() {
+    static const TDictionnaire::Table table = [] {
+        TDictionnaire d(nullptr);
+        RemplitCatalogue(d);
+        return d.Lignes();
+    }();
+    return table;
+}
+}  // namespace
+
+TDictionnaire::TDictionnaire() : m_table(TableCommune()) {}
+
+TDictionnaire::TDictionnaire(std::nullptr_t) {}
+
+int& TDictionnaire::LangueCourante() {
+    static int langue = 0;
+    return langue;
+}
+
+void TDictionnaire::AjouteLigne(const std::wstring& francais, const std::wstring& anglais,
+                                const std::wstring& espagnol) {
+    m_table.emplace(francais, Ligne{{1, anglais}, {2, espagnol}});
+}
+
+std::wstring TDictionnaire::Traduit(const std::wstring& texte) {
+    auto ligne = m_table.find(texte);
+    if (ligne == m_table.end()) return texte;
+    const int langue = LangueCourante();
+    if (langue == 0) return texte;
+    return ligne->second[langue];  // a missing language gives an empty text
+}
+
+std::wstring TDictionnaire::Retraduit(const std::wstring& libelle) {
+    std::wstring resultat = libelle;
+    // The walk never stops early: the last row holding the label wins.
+    for (const auto& [cle, textes] : m_table) {
+        if (libelle == cle) {
+            resultat = Traduit(cle);
+            continue;
+        }
+        for (int langue = 1; langue <= 2; ++langue) {
+            auto t = textes.find(langue);
+            if (t != textes.end() && t->second == libelle) resultat = Traduit(cle);
+        }
+    }
+    return resultat;
+}
+
+std::wstring Traduit(const std::wstring& texte) {
+    // Shares the rows; only a missing language entry would be added, to a copy.
+    static const TDictionnaire::Table& table = TableCommune();
+    auto ligne = table.find(texte);
+    const int langue = TDictionnaire::LangueCourante();
+    if (ligne == table.end() || langue == 0) return texte;
+    auto t = ligne->second.find(langue);
+    return t == ligne->second.end() ? std::wstring() : t->second;
+}

@@ -1,0 +1,31 @@
+// The three-language catalogue. Every text is written in French, which is
+// also its key; Traduit gives it in the current language.
+#pragma once
+#include <cstddef>
+#include <map>
+#include <string>
+
+class TDictionnaire {
+public:
+    using Ligne = std::map<int, std::wstring>;  // 1 English, 2 Spanish
+    // Ordered by UTF-16 code units: all keys lie in the BMP, where that is
+    // the order of wchar_t values.
+    using Table = std::map<std::wstring, Ligne>;
+
+    TDictionnaire();
+    void AjouteLigne(const std::wstring& francais, const std::wstring& anglais,
+                     const std::wstring& espagnol);
+    std::wstring Traduit(const std::wstring& texte);
+    std::wstring Retraduit(const std::wstring& libelle);
+    static int& LangueCourante();  // 0 French, 1 English, 2 Spanish
+
+    const Table& Lignes() const { return m_table; }
+
+private:
+    explicit TDictionnaire(std::nullptr_t);  // empty, to build the shared rows
+
+    Table m_table;
+};
+
+// Shorthand for TDictionnaire().Traduit(texte).
+std::wstring Traduit(const std::wstring& texte);

@@ -1,0 +1,20 @@
+// The shape rule and the fleet every player must lay out.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TBateau;
+
+extern int32_t FormeBateaux;                       // 0 straight, 1 bent, 2 free
+extern std::array<int32_t, 4> CompositionAttendue; // ships of size 1..4
+extern int32_t NombreTailles;                      // largest ship size
+
+void DefinitComposition();
+std::array<int32_t, 10> Histogramme(const std::vector<TBateau>& bateaux);
+bool CompositionRespectee(const std::vector<TBateau>& bateaux);
+bool FlotteComplete(const std::vector<TBateau>& bateaux);
+
+extern const wchar_t* const ListeTypesBateaux[6];  // index = size; 0 unused
+std::wstring NomTypeBateau(int taille);

@@ -1,0 +1,12 @@
+// What the game needs of the window that draws a grid. The drawing window
+// implements it; the core only ever sees this interface.
+#pragma once
+
+class TVueGrille {
+public:
+    virtual ~TVueGrille() = default;
+    virtual void ReprendCote() = 0;           // take the new TailleGrille
+    virtual void FixeActif(bool actif) = 0;   // enabled views receive clicks
+    virtual void FixeVisible(bool visible) = 0;
+    virtual void Rafraichit() = 0;            // repaint soon
+};

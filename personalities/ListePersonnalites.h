@@ -1,0 +1,24 @@
+// The one process-wide list of personalities: what a profile file holds.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "personalities/Personnalite.h"
+
+class TListePersonnalites {
+public:
+    static TListePersonnalites& Instance();
+
+    int Taille() const { return static_cast<int>(m_entrees.size()); }
+    TPersonnalite& Element(int i) { return m_entrees[static_cast<size_t>(i)]; }
+    void Ajoute(const TPersonnalite& p) { m_entrees.push_back(p); }
+    void Retire(int i);
+    bool Contient(const std::wstring& nom) const { return Indice(nom) >= 0; }
+    int Indice(const std::wstring& nom) const;
+    void Reinitialise();
+    void Vide() { m_entrees.clear(); }
+
+private:
+    TListePersonnalites();
+    std::vector<TPersonnalite> m_entrees;
+};
