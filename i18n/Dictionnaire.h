@@ -20,10 +20,9 @@ public:
     static int& LangueCourante();  // 0 French, 1 English, 2 Spanish
 
     const Table& Lignes() const { return m_table; }
-
-private:
     explicit TDictionnaire(std::nullptr_t);  // empty, to build the shared rows
 
+private:
     Table m_table;
 };
 

@@ -1,0 +1,55 @@
+#include "game/Joueur.h"
+
+#include "game/FenetreJeu.h"
+#include "model/Hasard.h"
+#include "model/VueGrille.h"
+#include "personalities/ListePersonnalites.h"
+
+TJoueur::TJoueur(const std::wstring& n)
+    : nom(n), luiMeme(L"Lui même", CaseVide), adversaire(L"adversaire", CaseVide) {}
+
+TJoueur& Joueur1() {
+    static TJoueur joueur(L"Machine1");
+    return joueur;
+}
+
+TJoueur& Joueur2() {
+    static TJoueur joueur(L"Machine2");
+    return joueur;
+}
+
+TJoueur& Autre(TJoueur& j) { return &j == &Joueur1() ? Joueur2() : Joueur1(); }
+
+void TJoueur::OublieCiblage() {
+    candidats.clear();
+    coules.clear();
+    enChasse = false;
+}
+
+void TJoueur::Reinitialise() {
+    luiMeme.Vide(CaseVide);
+    adversaire.Vide(CaseVide);
+    OublieCiblage();
+}
+
+bool TJoueur::ReprendPersonnalites() {
+    TListePersonnalites& liste = TListePersonnalites::Instance();
+    bool trouve = false;
+    // Every entry is looked at: with duplicate names the last one wins.
+    for (int i = 0; i < liste.Taille(); ++i) {
+        const std::wstring n = liste.Element(i).Nom();
+        if (n == nom) {
+            luiMeme.personnalite = liste.Element(i);
+            trouve = true;
+        }
+        if (n == adversaire.nom) adversaire.personnalite = liste.Element(i);
+    }
+    return trouve;
+}
+
+bool PileOuFace() { return EntierAuHasard(1, 1001) > 500; }
+
+void ActiveReponses(bool b) {
+    Fenetre().ActiveBoutonsReponse(b);
+    if (TVueGrille* vue = Joueur2().adversaire.grille.vue) vue->FixeActif(!b);
+}

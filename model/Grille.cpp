@@ -1,0 +1,39 @@
+#include "model/Grille.h"
+
+#include <algorithm>
+
+#include "model/Bateau.h"
+#include "model/Hasard.h"
+#include "model/VueGrille.h"
+
+TGrille::TGrille(const std::wstring& n, int32_t etat) : nom(n) {
+    Initialise(etat);
+}
+
+void TGrille::Initialise(int32_t etat) {
+    for (int c = 0; c < LargeurGrille; ++c)
+        for (int l = 0; l < HauteurGrille; ++l)
+            cases[c][l] = TCase{etat, std::clamp(c, 0, LargeurGrille),
+                                std::clamp(l, 0, HauteurGrille), this};
+}
+
+void TGrille::MarqueAbords(const TBateau& bateau) {
+    for (TCase* c : CasesVoisinesOrdonnees(*this, bateau, 2, CaseVide)) c->etat = CaseInterdite;
+}
+
+void TGrille::AppliqueTaille() {
+    HauteurGrille = TailleGrille;
+    LargeurGrille = TailleGrille;
+    if (vue) vue->ReprendCote();
+    Initialise(CaseVide);
+}
+
+std::vector<TCase*> CasesLibres(TGrille& grille) {
+    std::vector<TCase*> libres;
+    libres.reserve(static_cast<size_t>(LargeurGrille * HauteurGrille));
+    for (int c = 0; c < LargeurGrille; ++c)
+        for (int l = 0; l < HauteurGrille; ++l)
+            if (grille.cases[c][l].etat == CaseVide) libres.push_back(&grille.cases[c][l]);
+    Melange(libres);
+    return libres;
+}
