@@ -93,6 +93,8 @@ public:
     APropos* m_apropos = nullptr;
 
 private:
+    void Construit();     // everything after the frame itself, in order
+    void DetacheVues();   // the grids forget this window's views
     void Relabelle();     // the relabelling half of the repaint
     void Dispose();       // the layout half of the repaint
     void ConstruitMenus();

@@ -1,18 +1,116 @@
-// Minimal card: construction only (the card's controls come next).
+// The card's window: its controls, its layout and its event table.
 #include "personalities/FichePerso.h"
 
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/icon.h>
+#include <wx/stattext.h>
+
+#include "app/Apparence.h"
+#include "app/PourMille.h"
+#include "commands/Identifiants.h"
+#include "game/Joueur.h"
+#include "views/Tgraphique.h"
+
+#if __has_include("resources/xpm/fiche.xpm")
+#include "resources/xpm/fiche.xpm"
+#define QUELMOR_ICONE_FICHE 1
+#endif
+
+namespace {
+// Taken while the static data is set up: the event table below reads them.
+wxWindowID NouvelIdentifiant() {
+    ReserveIdentifiants();
+    return wxNewId();
+}
+const wxWindowID ID_CHOIX_JOUEUR = NouvelIdentifiant();
+const wxWindowID ID_EFFACE_PERSONNALITE = NouvelIdentifiant();
+const wxWindowID ID_SUPPRIME_JOUEUR = NouvelIdentifiant();
+}  // namespace
+
 wxBEGIN_EVENT_TABLE(FichePerso, wxFrame)
+    EVT_PAINT(FichePerso::OnPaint)
+    EVT_BUTTON(ID_EFFACE_PERSONNALITE, FichePerso::OnEffacePersonnalite)
+    EVT_BUTTON(ID_SUPPRIME_JOUEUR, FichePerso::OnSupprimeJoueur)
+    EVT_CLOSE(FichePerso::OnClose)
+    EVT_COMBOBOX(ID_CHOIX_JOUEUR, FichePerso::OnChoixJoueur)
+    EVT_TEXT_ENTER(ID_CHOIX_JOUEUR, FichePerso::OnNouveauJoueur)
 wxEND_EVENT_TABLE()
 
-FichePerso::FichePerso(wxWindow* parent, wxWindowID id, TPersonnalite*, TPersonnalite*)
-    : wxFrame(parent, id, "Personnalité", wxPoint(300, 100), wxSize(100, 100),
-              wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE, "frame") {}
+FichePerso::FichePerso(wxWindow* parent, wxWindowID id, TPersonnalite* persoJoueur1,
+                       TPersonnalite* persoJoueur2)
+    : wxFrame(parent, id, L"Personnalité", wxPoint(300, 100), wxSize(100, 100),
+              wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE, "frame") {
+    AppliquePolicePetite(this);
 
-void FichePerso::RemplitListe() {}
-void FichePerso::Dispose() {}
-void FichePerso::OnPaint(wxPaintEvent&) {}
-void FichePerso::OnEffacePersonnalite(wxCommandEvent&) {}
-void FichePerso::OnSupprimeJoueur(wxCommandEvent&) {}
-void FichePerso::OnClose(wxCloseEvent&) { Hide(); }
-void FichePerso::OnChoixJoueur(wxCommandEvent&) {}
-void FichePerso::OnNouveauJoueur(wxCommandEvent&) {}
+    // The player box keeps this place: the layout never moves it.
+    m_choixJoueur = new wxComboBox(this, ID_CHOIX_JOUEUR, wxEmptyString, wxPoint(5, 5),
+                                   wxSize(190, 25), 0, nullptr, wxTE_PROCESS_ENTER,
+                                   wxDefaultValidator, "comboBox");
+    RemplitListe();
+
+    m_grapheJoueur = new Tgraphique(this, wxNewId(), wxPoint(100, 100), wxSize(100, 100), 5,
+                                    persoJoueur2, L"Type de grille préféré par le joueur");
+    m_grapheJoueur->ConfigureGraphe(false, true);
+    m_grapheAdversaire = new Tgraphique(this, wxNewId(), wxPoint(100, 100), wxSize(100, 100), 5,
+                                        persoJoueur1, L"Type de grille de l'adversaire");
+    m_grapheAdversaire->ConfigureGraphe(true, true);
+
+    m_texteScore = new wxStaticText(this, wxNewId(), "Score", wxDefaultPosition, wxDefaultSize, 0,
+                                    "staticText");
+    m_texteX = new wxStaticText(this, wxNewId(), "0<-- X jeu compact -->4", wxDefaultPosition,
+                                wxDefaultSize, 0, "staticText");
+    m_texteY = new wxStaticText(this, wxNewId(), "Y Marginal", wxDefaultPosition, wxDefaultSize,
+                                0, "staticText");
+
+    m_boutonEfface = new wxButton(this, ID_EFFACE_PERSONNALITE, L"Efface personnalité",
+                                  wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                                  "button");
+    m_boutonSupprime = new wxButton(this, ID_SUPPRIME_JOUEUR, "Supprime le joueur",
+                                    wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                                    "button");
+
+    SetBackgroundColour(CouleurFond());
+
+    // Just left of the main window's place at start.
+    m_largeur = 200;
+    const wxRect& defaut = RectangleParDefaut();
+    SetSize(defaut.x - m_largeur, defaut.y, m_largeur, defaut.height, wxSIZE_AUTO);
+
+#ifdef QUELMOR_ICONE_FICHE
+    SetIcon(wxIcon(fiche_xpm));
+#endif
+}
+
+void FichePerso::OnClose(wxCloseEvent&) {
+    // The card lives as long as the main window: closing only hides it.
+    Show(false);
+}
+
+void FichePerso::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    Dispose();
+}
+
+void FichePerso::Dispose() {
+    const auto place = [this](wxWindow* controle, int x, int y, int largeur, int hauteur) {
+        const wxPoint position = PositionPourMille(x, y, this);
+        const wxSize taille = TaillePourMille(largeur, hauteur, this);
+        controle->SetSize(position.x, position.y, taille.x, taille.y, wxSIZE_AUTO);
+    };
+    place(m_grapheJoueur, 100, 180, 800, 345);
+    place(m_grapheAdversaire, 100, 550, 800, 345);
+    place(m_boutonEfface, 50, 895, 900, 50);
+    place(m_boutonSupprime, 50, 950, 900, 50);
+
+    const TPersonnalite& perso = Joueur2().luiMeme.personnalite;
+    const wxString score = "score=" + wxString::Format("%4i", static_cast<int>(perso.nbGagnees)) +
+                           "/" + wxString::Format("%3i", static_cast<int>(perso.nbParties));
+    // Only a new text: setting the same one again would make the label flicker.
+    if (m_texteScore->GetLabel() != score) m_texteScore->SetLabel(score);
+
+    place(m_texteScore, 100, 100, 800, 50);
+    place(m_texteX, 100, 150, 800, 50);
+    place(m_texteY, 100, 525, 800, 50);
+}

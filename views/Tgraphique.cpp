@@ -1,15 +1,35 @@
-// Minimal view: construction and configuration only (drawing comes next).
+// Construction and configuration of the drawing window.
 #include "views/Tgraphique.h"
 
+#include "app/Apparence.h"
 #include "model/Grille.h"
 
 wxBEGIN_EVENT_TABLE(Tgraphique, wxWindow)
+    EVT_PAINT(Tgraphique::OnPaint)
+    EVT_LEFT_DOWN(Tgraphique::OnClic)
+    EVT_RIGHT_DOWN(Tgraphique::OnClic)
 wxEND_EVENT_TABLE()
+
+namespace {
+enum { Gris, Creme, Cyan, Argent, Rouge, Noir, Jaune, Vert };
+}
 
 Tgraphique::Tgraphique(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& taille,
                        int cote, const wxString& bulle)
     : wxWindow(parent, id, pos, taille, wxFULL_REPAINT_ON_RESIZE, "panel"), m_cote(cote) {
+    const auto& palette = Palette();
+    m_plateauSombre = palette[Gris];
+    m_plateauClair = palette[Creme];
+    m_eau = palette[Cyan];
+    m_bateauSombre = palette[Gris];
+    m_bateauClair = palette[Creme];
+    m_faceBateau = palette[Argent];
+    m_marqueInterdite = palette[Rouge];
+    m_marqueEau = palette[Noir];
+    m_autreCase = palette[Cyan];
+    m_contour = palette[Noir];
     SetToolTip(bulle);
+    SetBackgroundColour(CouleurFond());
 }
 
 Tgraphique::Tgraphique(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& taille,
@@ -25,19 +45,23 @@ void Tgraphique::AttacheGrille(TGrille& grille) {
 }
 
 void Tgraphique::ConfigureGrille(bool machine, bool propre) {
-    m_graphe = false; m_machine = machine; m_propre = propre;
-    FixeActif(false); FixeReperes(!machine); FixeVisible(true);
+    m_graphe = false;
+    m_machine = machine;
+    m_propre = propre;
+    FixeActif(false);
+    FixeReperes(!machine);
+    FixeVisible(true);
 }
 
 void Tgraphique::ConfigureGraphe(bool machine, bool propre) {
-    m_graphe = true; m_machine = machine; m_propre = propre;
-    FixeActif(true); FixeReperes(false); FixeVisible(true);
+    m_graphe = true;
+    m_machine = machine;
+    m_propre = propre;
+    FixeActif(true);
+    FixeReperes(false);
+    FixeVisible(true);
 }
 
 void Tgraphique::FixeActif(bool actif) { Enable(actif); }
 void Tgraphique::ReprendCote() { m_cote = TailleGrille; }
 void Tgraphique::Rafraichit() { Refresh(); }
-void Tgraphique::OnPaint(wxPaintEvent&) {}
-void Tgraphique::OnClic(wxMouseEvent&) {}
-void Tgraphique::Dessine(wxDC&) {}
-wxPoint Tgraphique::EcranVersCase(int, int) const { return wxPoint(0, 0); }

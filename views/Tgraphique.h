@@ -1,6 +1,8 @@
 // The one drawing window of the game: a grid of squares, or a personality
 // chart, scaled to whatever size it is given (10000 x 10000 view units).
 #pragma once
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
 #include <wx/window.h>
 
 #include "model/Case.h"
@@ -38,6 +40,39 @@ public:
     void Dessine(wxDC& dc);
     wxPoint EcranVersCase(int x, int y) const;  // (column, row)
 
+    // Geometry. View units and board units both run 0..10000; the board
+    // sits inside the view's margin, the squares inside the board's bevel.
+    static constexpr int LargeurVue = 10000;
+    static constexpr int HauteurVue = 10000;
+    static constexpr int BiseauPlateau = 200;
+    static constexpr int MargeVue = 700;
+    static constexpr int BiseauBateau = 150;
+
+    wxPoint VersEcran(double u, double v) const;         // view units -> pixels
+    wxPoint PlateauVersEcran(double x, double y) const;  // board units -> pixels
+    wxPoint PlateauVersEcran(const wxRealPoint& p) const { return PlateauVersEcran(p.x, p.y); }
+    double TailleCase() const;                           // in board units
+
+    // Drawing primitives, in board units.
+    void DessineCarre(wxDC& dc, const wxRealPoint& coin, double cote, const wxColour& couleur);
+    void DessineRectangle(wxDC& dc, const wxRealPoint& centre, double dx, double dy,
+                          const wxColour& couleur);
+    void DessineBarre(wxDC& dc, const wxRealPoint& centre, double dx, double dy,
+                      const wxColour& couleur, double angle);
+    void DessineTriangle(wxDC& dc, const wxRealPoint& coin, double cote, const wxColour& couleur,
+                         int k);
+    void DessineBiseau(wxDC& dc, const wxRealPoint& coin, double cote, double biseau,
+                       const wxColour& face, const wxColour& couleurA, const wxColour& couleurB,
+                       bool releve);
+    void DessinePlateau(wxDC& dc);
+    void DessineCase(wxDC& dc, const TCase& c);
+    void DessineReperes(wxDC& dc, bool lignes);
+    void DessineCellule(wxDC& dc, int colonne, int ligne);  // chart mode
+
+    // The chart's colour for a level 0..5, and the level of a cell.
+    static wxColour CouleurNiveau(int niveau);
+    static int NiveauCellule(const TPersonnalite& p, int colonne, int ligne);
+
     TCase (*m_cases)[TailleMaxGrille] = nullptr;  // the shown grid's squares [colonne][ligne]
     TPersonnalite* m_personnalite = nullptr;
     bool m_machine = false;
@@ -47,6 +82,19 @@ public:
     bool m_reperes = false;
     bool m_visible = true;
 
+    wxColour m_plateauSombre;
+    wxColour m_plateauClair;
+    wxColour m_eau;
+    wxColour m_bateauSombre;
+    wxColour m_bateauClair;
+    wxColour m_faceBateau;
+    wxColour m_marqueInterdite;
+    wxColour m_marqueEau;
+    wxColour m_autreCase;
+    wxColour m_contour;
+
 private:
+    wxRealPoint CoinCase(int colonne, int ligne) const;
+
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,23 @@
+// How compact a fleet layout is and how much of it lies on the edge of the
+// grid: a value on [0, 5) for each, whose integer part is the level 0..4.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <utility>
+
+// (low, high) of each measure, by grid size, shape rule, then compact/marginal.
+extern const std::array<std::pair<int32_t, int32_t>, 18> BornesQualite;
+
+// 0 for the 5-square grid, 1 for 10, 2 for 12: what the grid-size box shows.
+int IndiceTailleGrille();
+
+// The highest value a measure can take: level 4, never 5.
+constexpr double ValeurMaxQualite = 5 - 0.001;
+
+// Puts a raw measure on the 0..5 scale of its grid size and shape rule.
+double EchelleQualite(int indiceTaille, int forme, bool compacte, double x);
+// Squeezes what lies outside 0.5 .. 4.5 toward that band.
+double AdoucitBornes(double v);
+
+// The level of a value: its integer part.
+inline int NiveauQualite(double valeur) { return static_cast<int>(valeur); }

@@ -1,0 +1,177 @@
+#include "app/MainFrame.h"
+
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/fs_arc.h>
+#include <wx/filesys.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <utility>
+
+#include "app/Apparence.h"
+#include "app/PourMille.h"
+#include "app/Repertoires.h"
+#include "commands/APropos.h"
+#include "commands/Identifiants.h"
+#include "commands/Images.h"
+#include "game/Joueur.h"
+#include "i18n/Dictionnaire.h"
+#include "i18n/LangueSysteme.h"
+#include "model/Dimensions.h"
+#include "personalities/FichePerso.h"
+#include "views/Tgraphique.h"
+
+namespace {
+MainFrame* fenetrePrincipale = nullptr;
+
+wxWindowID IdentifiantFenetre() {
+    ReserveIdentifiants();  // before the first number is handed out
+    return wxNewId();
+}
+
+// Registered once per process: the file system keeps every handler it is given.
+void AjouteLecteurArchives() {
+    static const bool fait = [] {
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        return true;
+    }();
+    (void)fait;
+}
+}  // namespace
+
+MainFrame* FenetrePrincipale() { return fenetrePrincipale; }
+
+MainFrame::MainFrame()
+    : wxFrame(nullptr, IdentifiantFenetre(), "Bataille navale", wxPoint(800, 100),
+              wxSize(100, 100), wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE, "frame") {
+    m_pret = false;
+    m_majLibelles = true;
+    fenetrePrincipale = this;
+    FixeFenetre(this);
+    try {
+        Construit();
+    } catch (...) {
+        // The destructor will not run for a half-built window.
+        DetacheVues();
+        fenetrePrincipale = nullptr;
+        FixeFenetre(nullptr);
+        delete m_aide;
+        m_aide = nullptr;
+        throw;
+    }
+}
+
+void MainFrame::Construit() {
+    TDictionnaire::LangueCourante() = LangueSysteme();
+
+    SetBackgroundColour(CouleurFond());
+    SetSize(RectangleParDefaut(), wxSIZE_AUTO);
+    SetSizeHints(300, 200);
+    AppliquePolicePetite(this);
+    SetIcon(IconeJeu());
+
+    // The computer's two grids first, then the human's.
+    m_vueGrilleAdversaire = new Tgraphique(this, wxNewId(), wxDefaultPosition, wxDefaultSize,
+                                           TailleGrille, "Grille de l'adversaire");
+    m_vueGrilleAdversaire->AttacheGrille(Joueur1().luiMeme.grille);
+    m_vueGrilleAdversaire->ConfigureGrille(true, true);
+    m_vueVotreGrilleVue = new Tgraphique(this, wxNewId(), wxDefaultPosition, wxDefaultSize,
+                                         TailleGrille, "Votre grille vue par l'adversaire");
+    m_vueVotreGrilleVue->AttacheGrille(Joueur1().adversaire.grille);
+    m_vueVotreGrilleVue->ConfigureGrille(true, false);
+    m_vueVotreGrille = new Tgraphique(this, wxNewId(), wxDefaultPosition, wxDefaultSize,
+                                      TailleGrille, "Votre grille");
+    m_vueVotreGrille->AttacheGrille(Joueur2().luiMeme.grille);
+    m_vueVotreGrille->ConfigureGrille(false, true);
+    m_vueGrilleConnue = new Tgraphique(this, wxNewId(), wxDefaultPosition, wxDefaultSize,
+                                       TailleGrille, L"Grille de l'adversaire connue à ce stade");
+    m_vueGrilleConnue->AttacheGrille(Joueur2().adversaire.grille);
+    m_vueGrilleConnue->ConfigureGrille(false, false);
+
+    m_apropos = new APropos(this, wxNewId());
+    m_apropos->Hide();
+    m_fiche = new FichePerso(this, wxNewId(), &Joueur1().luiMeme.personnalite,
+                             &Joueur2().luiMeme.personnalite);
+    m_fiche->Hide();
+
+    ConstruitMenus();
+    ConstruitOutils();
+
+    m_texteEchap = new wxStaticText(this, ID_ECHAP, "Echap pour interrompre", wxDefaultPosition,
+                                    wxDefaultSize, 0, "staticText");
+    m_panneau = new wxPanel(this, wxNewId(), wxDefaultPosition, wxDefaultSize,
+                            wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+
+    m_boutonEau = new wxButton(m_panneau, ID_EAU, "A l'eau!", wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, "button");
+    m_boutonTouche = new wxButton(m_panneau, ID_TOUCHE, L"Touché!", wxDefaultPosition,
+                                  wxDefaultSize, 0, wxDefaultValidator, "button");
+    m_boutonCoule = new wxButton(m_panneau, ID_COULE, L"coulé", wxDefaultPosition, wxDefaultSize,
+                                 0, wxDefaultValidator, "button");
+    m_boutonEau->Disable();
+    m_boutonTouche->Disable();
+    m_boutonCoule->Disable();
+
+    const wxString formes[] = {"traditionnelle", "tordus", "fumette"};
+    m_choixForme = new wxRadioBox(m_panneau, ID_FORME, "Forme bateaux", wxDefaultPosition,
+                                  wxDefaultSize, 3, formes, 1, wxRA_SPECIFY_COLS,
+                                  wxDefaultValidator, "radioBox");
+    const wxString tailles[] = {"5  cases", "10 cases", "12 cases"};
+    m_choixGrille = new wxRadioBox(m_panneau, ID_GRILLE, "grille", wxDefaultPosition,
+                                   wxDefaultSize, 3, tailles, 1, wxRA_SPECIFY_COLS,
+                                   wxDefaultValidator, "radioBox");
+    m_choixGrille->SetSelection(1);
+
+    // Large enough for its scroll bars until the first layout sizes it.
+    m_journal = new wxTextCtrl(m_panneau, wxNewId(), wxEmptyString, wxDefaultPosition,
+                               wxSize(100, 60), wxTE_MULTILINE | wxTE_READONLY,
+                               wxDefaultValidator, "text");
+
+    m_vueVotreGrille->FixeVisible(true);
+    m_vueGrilleConnue->FixeVisible(true);
+
+    m_repertoireRessources = RepertoireRessources();
+    m_repertoire = RepertoireProfils();
+
+    wxImage::AddHandler(new wxPNGHandler);
+    AjouteLecteurArchives();
+    m_aide = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, this);
+    m_aide->Initialize(m_repertoireRessources + "/" + "quelmorfrahlp.zip");
+    m_aide->AddBook(wxFileName(m_repertoireRessources + "/" + "quelmorenghlp.zip"), false);
+    m_aide->AddBook(wxFileName(m_repertoireRessources + "/" + "quelmoresphlp.zip"), false);
+
+    m_fichier = "default.qelmor";
+    if (!ChargeProfils(CheminProfils())) {
+        EnregistreProfils();
+        ChargeProfils(CheminProfils());
+    }
+
+    m_pret = true;
+}
+
+MainFrame::~MainFrame() {
+    // From here on the game talks to nobody: no log, no views.
+    if (fenetrePrincipale == this) {
+        fenetrePrincipale = nullptr;
+        FixeFenetre(nullptr);
+    }
+    DetacheVues();
+    delete m_aide;  // closes its help window, a child of this one
+    m_aide = nullptr;
+}
+
+void MainFrame::DetacheVues() {
+    // The grids outlive the window: they must not keep pointing at its views.
+    const std::pair<TGrille*, Tgraphique*> liens[] = {
+        {&Joueur1().luiMeme.grille, m_vueGrilleAdversaire},
+        {&Joueur1().adversaire.grille, m_vueVotreGrilleVue},
+        {&Joueur2().luiMeme.grille, m_vueVotreGrille},
+        {&Joueur2().adversaire.grille, m_vueGrilleConnue}};
+    for (const auto& [grille, vue] : liens)
+        if (vue && grille->vue == vue) grille->vue = nullptr;
+}

@@ -1,0 +1,60 @@
+// The repaint of the main window: relabel when asked, then, while no game
+// runs, place every control in thousandths of its parent's client area.
+#include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/MainFrame.h"
+#include "app/PourMille.h"
+#include "game/EtatPartie.h"
+#include "i18n/Dictionnaire.h"
+#include "views/Tgraphique.h"
+
+namespace {
+// Position and size taken from the parent's client size as it is now, so a
+// panel's children follow the panel's new size.
+void Place(wxWindow* fenetre, int x, int y, int largeur, int hauteur) {
+    const wxWindow* parent = fenetre->GetParent();
+    const wxPoint position = PositionPourMille(x, y, parent);
+    const wxSize taille = TaillePourMille(largeur, hauteur, parent);
+    fenetre->SetSize(position.x, position.y, taille.x, taille.y, wxSIZE_AUTO);
+}
+
+void TraduitChoix(wxRadioBox* choix, const std::initializer_list<const wchar_t*>& textes) {
+    unsigned int i = 0;
+    for (const wchar_t* texte : textes) choix->SetString(i++, Traduit(texte));
+}
+}  // namespace
+
+void MainFrame::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    if (!m_pret) return;
+    if (m_majLibelles) Relabelle();
+    // Nothing moves while a game runs, even when the event loop repaints
+    // in the middle of one.
+    if (partieEnCours) return;
+    Dispose();
+}
+
+void MainFrame::Dispose() {
+    Place(m_panneau, 300, 750, 700, 250);
+    Place(m_texteEchap, 400, 30, 300, 50);
+    Place(m_boutonEau, 10, 10, 140, 320);
+    Place(m_boutonTouche, 10, 340, 140, 320);
+    Place(m_boutonCoule, 10, 670, 140, 320);
+    Place(m_choixForme, 160, 10, 190, 960);
+    TraduitChoix(m_choixForme, {L"traditionnelle", L"tordus", L"fumette"});
+    m_choixForme->Enable(!partiePreparee);
+    Place(m_choixGrille, 360, 10, 190, 960);
+    TraduitChoix(m_choixGrille, {L"5  cases", L"10 cases", L"12 cases"});
+    m_choixGrille->Enable(!partiePreparee);
+    Place(m_journal, 560, 10, 400, 960);
+    m_journal->SetInsertionPointEnd();
+    Place(m_vueVotreGrille, 260, 100, 390, 660);
+    Place(m_vueGrilleConnue, 625, 100, 390, 660);
+    Place(m_vueGrilleAdversaire, 10, 533, 260, 433);
+    Place(m_vueVotreGrilleVue, 10, 100, 260, 433);
+}

@@ -1,0 +1,57 @@
+// How the course of the game reaches the main window: the log, the message
+// boxes, the buttons and boxes it switches, the repaints and the yields.
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/Cede.h"
+#include "app/MainFrame.h"
+#include "personalities/FichePerso.h"
+
+void MainFrame::EcritJournal(const wxString& texte) { AjouteJournal((texte + "\n").ToStdWstring()); }
+
+void MainFrame::AjouteJournal(const std::wstring& texte) {
+    // The log may be asked for before it exists (a line during construction).
+    if (!m_journal) return;
+    m_journal->AppendText(texte);
+    m_journal->ShowPosition(m_journal->GetLastPosition());
+}
+
+void MainFrame::EffaceJournal() {
+    if (m_journal) m_journal->Clear();
+}
+
+void MainFrame::FocusJournal() {
+    if (m_journal) m_journal->SetFocus();
+}
+
+void MainFrame::Message(const std::wstring& texte, const std::wstring& titre) {
+    wxMessageBox(texte, titre, wxOK | wxCENTRE, this);
+}
+
+void MainFrame::ActiveBoutonsReponse(bool actif) {
+    for (wxButton* bouton : {m_boutonEau, m_boutonTouche, m_boutonCoule})
+        if (bouton) bouton->Enable(actif);
+}
+
+void MainFrame::ActiveChoixRegles(bool actif) {
+    for (wxRadioBox* choix : {m_choixForme, m_choixGrille})
+        if (choix) choix->Enable(actif);
+}
+
+void MainFrame::ActiveTexteEchap(bool actif) {
+    if (m_texteEchap) m_texteEchap->Enable(actif);
+}
+
+void MainFrame::Redessine() {
+    Refresh();
+    Update();
+}
+
+void MainFrame::RedessineFiche() {
+    if (m_fiche && m_fiche->IsShown()) m_fiche->Refresh();
+}
+
+void MainFrame::Cede() { CedeUneFois(); }

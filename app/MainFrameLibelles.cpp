@@ -1,0 +1,74 @@
+// The relabelling half of the repaint: every text already on screen is put
+// into the current language in place, and the check marks and tool toggles
+// follow the language and whether a game runs.
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include "app/MainFrame.h"
+#include "commands/Identifiants.h"
+#include "game/EtatPartie.h"
+#include "i18n/Dictionnaire.h"
+#include "i18n/RetraduitFenetre.h"
+
+void MainFrame::Relabelle() {
+    TDictionnaire dico;
+    auto retraduit = [&dico](const wxString& texte) {
+        return wxString(dico.Retraduit(texte.ToStdWstring()));
+    };
+    const bool enCours = partieEnCours;
+
+    if (wxWindow* echap = FindWindow(ID_ECHAP)) echap->Enable(enCours);
+
+    RetraduitFenetre(this);
+
+    wxMenuBar* barre = GetMenuBar();
+    for (size_t i = 0; i < barre->GetMenuCount(); ++i)
+        barre->SetMenuLabel(i, retraduit(barre->GetMenuLabel(i)));
+
+    // The whole label is replaced: "Quit\tAlt-F4" and "About\tF1" lose their
+    // accelerators here, as the game always had it.
+    const wxString serie =
+        wxString("Machine <-> Machine (") + wxString::Format("%i", LongueurSerie) + " parties)";
+    const std::pair<int, wxString> articles[] = {
+        {ID_ENREGISTRER_SOUS, retraduit("Enregistrer &sous...")},
+        {ID_OUVRIR, retraduit("&Ouvrir")},
+        {ID_ENREGISTRER, retraduit("&Enregistrer")},
+        {ID_QUALITES, retraduit(L"&Qualités de la grille")},
+        {ID_LANCE, retraduit("Lance une partie")},
+        {ID_ARRETE, retraduit(L"Arrête")},
+        {ID_PERSONNALITE, retraduit(L"&Personnalité")},
+        {ID_QUITTER, retraduit("Quitter")},
+        {ID_MODE_HOMME, retraduit("Machine <-> homme")},
+        {ID_MODE_MACHINE, retraduit("Machine <-> Machine")},
+        {ID_MODE_SERIE, retraduit(serie)},
+        {ID_AVERTISSEMENT, wxString(dico.Traduit(L"Avertissement"))},
+        {ID_APROPOS, retraduit("A propos")},
+        {ID_AIDE, retraduit("Aide")},
+        {ID_FRANCAIS, retraduit(L"Français")},
+        {ID_ENGLISH, retraduit("English")},
+        {ID_ESPAGNOL, retraduit("Espagnol")}};
+    for (const auto& [id, libelle] : articles) barre->SetLabel(id, libelle);
+
+    const int langue = TDictionnaire::LangueCourante();
+    const std::pair<int, bool> coches[] = {{ID_FRANCAIS, langue == 0},
+                                           {ID_ENGLISH, langue == 1},
+                                           {ID_ESPAGNOL, langue == 2},
+                                           {ID_LANCE, enCours},
+                                           {ID_ARRETE, !enCours}};
+    for (const auto& [id, coche] : coches) barre->Check(id, coche);
+
+    wxToolBar* outils = GetToolBar();
+    for (const auto& [id, coche] : coches) outils->ToggleTool(id, coche);
+
+    // The three language tools keep their own short helps.
+    const std::pair<int, const wchar_t*> bulles[] = {{ID_OUVRIR, L"&Ouvrir"},
+                                                     {ID_ENREGISTRER, L"Sauve le fichier en cours"},
+                                                     {ID_LANCE, L"Lance une partie"},
+                                                     {ID_ARRETE, L"Arrête"},
+                                                     {ID_AIDE, L"Aide"},
+                                                     {ID_PERSONNALITE, L"Personnalité"},
+                                                     {ID_QUITTER, L"Quitter"}};
+    for (const auto& [id, texte] : bulles) outils->SetToolShortHelp(id, retraduit(texte));
+
+    m_majLibelles = false;
+}

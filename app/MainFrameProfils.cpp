@@ -1,0 +1,79 @@
+// The main window's profile file: where it lies, loading, saving, and the
+// Open, Save and Save-as commands.
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+#include "app/MainFrame.h"
+#include "i18n/Dictionnaire.h"
+#include "personalities/FichePerso.h"
+#include "personalities/FichierProfils.h"
+
+namespace {
+// The path as the system names files.
+std::string CheminSysteme(const wxString& chemin) {
+    const auto octets = chemin.fn_str();
+    return octets.data() ? std::string(octets.data()) : std::string();
+}
+
+wxString Filtres(const std::wstring& nomFichiers) {
+    return Traduit(nomFichiers) + "(*.qelmor)|*.qelmor|" + Traduit(L"Tous fichiers") + "(*.*)|*.*";
+}
+}  // namespace
+
+wxString MainFrame::CheminProfils() const { return m_repertoire + "/" + m_fichier; }
+
+bool MainFrame::ChargeProfils(const wxString& chemin) {
+    const bool ok =
+        ::ChargeProfils(CheminSysteme(chemin), wxFileName(chemin).GetFullName().ToStdWstring());
+    if (ok && m_pret && m_fiche && m_fiche->IsShown()) {
+        m_fiche->RemplitListe();
+        m_fiche->Refresh();
+    }
+    Refresh();
+    return ok;
+}
+
+void MainFrame::EnregistreProfils() {
+    ::EnregistreProfils(CheminSysteme(CheminProfils()), m_fichier.ToStdWstring());
+    Refresh();
+}
+
+void MainFrame::OnOuvrir(wxCommandEvent&) {
+    wxFileDialog dialogue(this, Traduit(L"Ouvrir un fichier de personnalités"), wxEmptyString,
+                          wxEmptyString, Filtres(L"Fichiers qelmor"), wxFD_OPEN,
+                          wxDefaultPosition, wxDefaultSize, "filedlg");
+    dialogue.SetDirectory(m_repertoire);
+    dialogue.Centre(wxBOTH);
+    if (dialogue.ShowModal() != wxID_OK) return;
+
+    const wxFileName choisi(dialogue.GetPath());
+    const wxString repertoire = choisi.GetPath();
+    const wxString fichier = choisi.GetFullName();
+    // A file that cannot be read leaves the players as they are, with all
+    // they have learned since the last save, and Save still writes where it
+    // did before.
+    if (!ChargeProfils(repertoire + "/" + fichier)) {
+        AjouteJournal(L"Fichiers absent");
+        return;
+    }
+    m_repertoire = repertoire;
+    m_fichier = fichier;
+}
+
+void MainFrame::OnEnregistrer(wxCommandEvent&) { EnregistreProfils(); }
+
+void MainFrame::OnEnregistrerSous(wxCommandEvent&) {
+    wxFileDialog dialogue(this, Traduit(L"Enregistrer les profiles actifs"), wxEmptyString,
+                          Traduit(L"sans titre") + ".qelmor", Filtres(L"Fichiers quelmor"),
+                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
+                          "filedlg");
+    dialogue.SetDirectory(m_repertoire);
+    dialogue.Centre(wxBOTH);
+    if (dialogue.ShowModal() == wxID_OK) {
+        const wxFileName choisi(dialogue.GetPath());
+        m_repertoire = choisi.GetPath();
+        m_fichier = choisi.GetFullName();
+        EnregistreProfils();
+    }
+    Refresh();
+}

@@ -1,0 +1,23 @@
+#include "app/ProjetdeBaseApp.h"
+
+#include "app/MainFrame.h"
+
+bool ProjetdeBaseApp::OnInit() {
+    // Should the construction throw, the new-expression gives the frame's
+    // memory back before the exception leaves here; the toolkit then ends
+    // the program.
+    m_fenetre = new MainFrame();
+    m_fenetre->Show();
+    return true;
+}
+
+int ProjetdeBaseApp::FilterEvent(wxEvent& event) {
+    if (event.GetEventType() != wxEVT_KEY_DOWN) return Event_Skip;
+    if (static_cast<wxKeyEvent&>(event).GetKeyCode() != WXK_ESCAPE) return Event_Skip;
+    // A disclaimer splash has no parent and may outlive the main window:
+    // ask the window's own access point, which is cleared when it dies.
+    MainFrame* fenetre = FenetrePrincipale();
+    if (!fenetre) return Event_Skip;
+    fenetre->OnArrete(event);
+    return Event_Processed;
+}

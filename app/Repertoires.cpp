@@ -1,0 +1,36 @@
+#include "app/Repertoires.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+wxString RepertoireRessources(const wxString& dossierProgramme, const wxString& dossierDonnees) {
+    if (wxFileExists(dossierProgramme + "/quelmorfrahlp.zip")) return dossierProgramme;
+    return dossierDonnees;
+}
+
+wxString RepertoireRessources() {
+    const wxFileName programme(wxStandardPaths::Get().GetExecutablePath());
+    return RepertoireRessources(programme.GetPath(), QUELMOR_DATADIR);
+}
+
+wxString RepertoireProfils(const wxString& xdgDataHome, const wxString& maison) {
+    if (!xdgDataHome.empty() && wxFileName(xdgDataHome).IsAbsolute())
+        return xdgDataHome + "/quelmor";
+    return maison + "/.local/share/quelmor";
+}
+
+wxString RepertoireProfils() {
+    wxString xdg;
+    wxGetEnv("XDG_DATA_HOME", &xdg);
+    const wxString dossier = RepertoireProfils(xdg, wxGetHomeDir());
+    if (!wxDirExists(dossier)) {
+        // A folder that cannot be made shows up as the profile file's own
+        // error line in the log; no toolkit message box on top of it.
+        wxLogNull silence;
+        wxFileName::Mkdir(dossier, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+    return dossier;
+}

@@ -1,0 +1,3 @@
+#include "app/ProjetdeBaseApp.h"
+
+wxIMPLEMENT_APP(ProjetdeBaseApp);

@@ -1,0 +1,30 @@
+// The two rule boxes: ship shape and grid size. The boxes are disabled
+// during a game, so no choice arrives then.
+#include <wx/radiobox.h>
+
+#include "app/MainFrame.h"
+#include "game/Joueur.h"
+#include "i18n/Dictionnaire.h"
+#include "model/Composition.h"
+#include "model/Dimensions.h"
+
+void MainFrame::OnForme(wxCommandEvent&) {
+    const int choix = m_choixForme->GetSelection();
+    FormeBateaux = (choix == 1 || choix == 2) ? choix : 0;
+    // The log names the rules differently from the box: "tordue", "libre".
+    const wchar_t* const noms[] = {L"traditionnelle", L"tordue", L"libre"};
+    AjouteJournal(Traduit(L"Nouvelle forme des bateaux:") + Traduit(noms[FormeBateaux]) + L"\n");
+    Refresh();
+}
+
+void MainFrame::OnGrille(wxCommandEvent&) {
+    const int choix = m_choixGrille->GetSelection();
+    TailleGrille = choix == 0 ? 5 : choix == 1 ? 10 : 12;
+    DefinitComposition();
+    Joueur1().luiMeme.grille.AppliqueTaille();
+    Joueur1().adversaire.grille.AppliqueTaille();
+    Joueur2().luiMeme.grille.AppliqueTaille();
+    Joueur2().adversaire.grille.AppliqueTaille();
+    EcritJournal(wxString(Traduit(L"Nouvelle grille")) + " : " + wxString::Format("%2i", TailleGrille));
+    Refresh();
+}

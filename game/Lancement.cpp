@@ -1,0 +1,214 @@
+// The mode, launch and stop commands and the machine-against-machine loop.
+#include "game/Lancement.h"
+
+#include "game/Erreur.h"
+#include "game/EtatPartie.h"
+#include "game/FenetreJeu.h"
+#include "game/Joueur.h"
+#include "game/Partie.h"
+#include "i18n/Dictionnaire.h"
+#include "model/Composition.h"
+#include "model/Tir.h"
+#include "model/VueGrille.h"
+
+namespace {
+// A launch handler on the stack: it yields, so it must be known to the
+// handlers that run meanwhile.
+struct TLancementEnCours {
+    TLancementEnCours() { ++lancementsEnCours; }
+    ~TLancementEnCours() { --lancementsEnCours; }
+};
+
+struct TBoucleMachine {
+    TBoucleMachine() { boucleMachine = true; }
+    ~TBoucleMachine() { boucleMachine = false; }
+};
+
+void ParLeHumain() {
+    EcritJournal(Traduit(L"Partie interrompue") + Traduit(L" par ") + Joueur2().nom);
+}
+}  // namespace
+
+void ModeHumain() {
+    modeHumain = true;
+    modeSerie = false;
+}
+
+void ModeSerie() {
+    modeHumain = false;
+    modeSerie = true;
+}
+
+void ModeMachine() {
+    modeHumain = false;
+    modeSerie = false;
+}
+
+void Lance() { LanceParties(modeSerie ? LongueurSerie : 1); }
+
+void LanceParties(int nombre) {
+    // Never nested: a run, or the computer laying out its fleet, is going on.
+    if (partieEnCours || lancementsEnCours > 0) return;
+    TLancementEnCours lancement;
+    abandonDemande = false;
+    partieEnCours = true;
+    interruption = false;
+
+    // Each side models the player it faces now, whatever changed since.
+    Joueur1().adversaire.nom = Joueur2().nom;
+    Joueur2().adversaire.nom = Joueur1().nom;
+    if (!partiePreparee) {
+        Joueur1().Reinitialise();
+        Joueur2().Reinitialise();
+        Joueur1().ReprendPersonnalites();
+        Joueur2().ReprendPersonnalites();
+        partiePreparee = true;
+    }
+    Fenetre().DemandeMajLibelles();
+    Fenetre().Redessine();
+    // The human never sees the computer's fleet.
+    if (TVueGrille* vue = Joueur1().luiMeme.grille.vue) vue->FixeVisible(!modeHumain);
+    Fenetre().ActiveTexteEchap(nombre > 1);
+    Fenetre().Redessine();
+
+    if (modeHumain) {
+        if (AfficheEtatFlottille()) DebutPartieHumain();
+        else partieEnCours = false;  // the log asks the human to build the fleet
+    } else {
+        // The human's construction grid takes no clicks during machine play.
+        if (TVueGrille* vue = Joueur2().luiMeme.grille.vue) vue->FixeActif(false);
+        TBoucleMachine boucle;
+        for (int i = 0; i < nombre; ++i) {
+            partieEnCours = true;
+            Fenetre().FocusJournal();
+            PartieMachineMachine();
+            Joueur1().Reinitialise();
+            Joueur2().Reinitialise();
+            if (interruption) break;
+        }
+    }
+
+    Fenetre().ActiveTexteEchap(false);
+    Fenetre().DemandeMajLibelles();
+    Fenetre().Redessine();
+}
+
+void PartieMachineMachine() {
+    try {
+        Fenetre().Cede();
+        NouvellePartie();
+        Joueur2().PlaceFlottille();
+        Fenetre().Redessine();
+        tourJoueur1 = PileOuFace();
+        for (;;) {
+            TJoueur& tireur = tourJoueur1 ? Joueur1() : Joueur2();
+            const bool fini = TirMachine(tireur, Autre(tireur));
+            // Ended inside TraiteReponse: a complete fleet, or a failure caught there.
+            if (fini || !partieEnCours) return;
+            if (interruption) {
+                FinDePartie(tireur);
+                return;
+            }
+            tourJoueur1 = !tourJoueur1;
+            Fenetre().Cede();
+        }
+    } catch (const TErreur_qelmor& erreur) {
+        if (partieEnCours) FinDePartie(erreur.gagnant ? *erreur.gagnant : Joueur1());
+    }
+}
+
+bool TirMachine(TJoueur& tireur, TJoueur& cible) {
+    const TCase c = tireur.Reflechit();
+    // The target is a computer: the program answers for it.
+    const int32_t code = ResoudTir(c.colonne, c.ligne, cible.luiMeme, tireur.adversaire);
+    TraiteReponse(c, cible, code);
+    return FlotteComplete(tireur.adversaire.bateaux);
+}
+
+void TraiteReponse(const TCase& c, TJoueur& repondant, int code) {
+    TJoueur& tireur = Autre(repondant);
+    Fenetre().AjouteJournal(repondant.nom + Traduit(L" répond:") + NomResultat(code) + L"\n");
+    try {
+        std::wstring message = L"RAS";
+        switch (code) {
+            case AlEau:
+                message = tireur.NoteEau(c);
+                break;
+            case DejaTouche:
+            case DejaJoue:
+                message = Traduit(L"Nul! déjà jouée");
+                break;
+            case Inutile:
+                tireur.NoteEau(c);
+                message = Traduit(L"Un bien mauvais coup!");
+                break;
+            case Touche:
+                message = tireur.NoteTouche(c, false);
+                break;
+            case Coule:
+                message = tireur.NoteCoule(c);
+                break;
+            default:
+                // Anything above the known results counts as water.
+                if (code > Coule) message = tireur.NoteEau(c);
+                break;
+        }
+        Fenetre().Redessine();
+        if (message != L"RAS") {
+            Fenetre().Message(message, L"Message");
+            Fenetre().AjouteJournal(message + L"\n");
+        }
+        if (FlotteComplete(tireur.adversaire.bateaux)) FinDePartie(tireur);
+    } catch (const TErreur_qelmor& erreur) {
+        FinDePartie(erreur.gagnant ? *erreur.gagnant : tireur);
+        Fenetre().Message(erreur.message, L"Message");
+    }
+}
+
+void Arrete() {
+    // By what is actually running: the mode flags may have changed since.
+    if (boucleMachine) {
+        interruption = true;
+        EcritJournal(Traduit(L"Partie interrompue"));
+        return;
+    }
+    if (lancementsEnCours > 0) {
+        // The computer is laying out its fleet for a human game: the launch
+        // ends that game once the placement returns.
+        ParLeHumain();
+        abandonDemande = true;
+        return;
+    }
+    if (partieEnCours) {
+        ParLeHumain();
+        FinDePartie(Joueur1());  // the human gives up
+        return;
+    }
+    if (modeHumain) {
+        ParLeHumain();
+        // Only a fleet being built makes a game to give up; otherwise the last
+        // game's fleets were learned already.
+        if (partiePreparee) FinDePartie(Joueur1());
+        return;
+    }
+    interruption = true;
+    EcritJournal(Traduit(L"Partie interrompue"));
+}
+
+SuiteFermeture DemandeFermeture() {
+    if (boucleMachine) {
+        // The first request stops the run; a second one closes once it is over.
+        if (!interruption) {
+            interruption = true;
+            return SuiteFermeture::Rester;
+        }
+        fermetureDemandee = true;
+        return SuiteFermeture::FermerApres;
+    }
+    if (lancementsEnCours > 0) {
+        fermetureDemandee = true;
+        abandonDemande = true;
+        return SuiteFermeture::FermerApres;
+    }
+    return SuiteFermeture::Fermer;
+}

@@ -1,0 +1,87 @@
+// Machine against human: the human shoots by clicking, the computer answers
+// at once and shoots back, the human answers with the three buttons.
+#include "game/Erreur.h"
+#include "game/EtatPartie.h"
+#include "game/FenetreJeu.h"
+#include "game/Joueur.h"
+#include "game/Partie.h"
+#include "i18n/Dictionnaire.h"
+#include "model/Tir.h"
+
+namespace {
+void AVousDeJouer() {
+    Fenetre().AjouteJournal(Traduit(L"A vous de jouer ") + Joueur2().nom + L"\n");
+    ActiveReponses(false);
+}
+
+// Every failure of the computer player ends the game the same way.
+void FinSurErreur(const TErreur_qelmor& erreur) {
+    const std::wstring message = Traduit(erreur.message);
+    Fenetre().Message(message, L"Message");
+    Fenetre().AjouteJournal(message + L"\n");
+    FinDePartie(erreur.gagnant ? *erreur.gagnant : Joueur1());
+}
+
+// The human asked to stop while the computer laid out its fleet.
+bool AbandonPendantPlacement() {
+    if (!abandonDemande) return false;
+    abandonDemande = false;
+    if (partieEnCours) FinDePartie(Joueur1());
+    return true;
+}
+
+bool DansLaGrille(const TCase& c) {
+    return c.colonne >= 0 && c.colonne < LargeurGrille && c.ligne >= 0 && c.ligne < HauteurGrille;
+}
+}  // namespace
+
+void DebutPartieHumain() {
+    try {
+        NouvellePartie();
+    } catch (const TErreur_qelmor& erreur) {
+        if (AbandonPendantPlacement()) return;
+        FinSurErreur(erreur);
+        return;
+    }
+    if (AbandonPendantPlacement()) return;
+    // Ended by someone else while the placement let the window run.
+    if (!partieEnCours) return;
+
+    Joueur1().adversaire.nom = Joueur2().nom;
+    Fenetre().Redessine();
+    tourJoueur1 = PileOuFace();
+    if (tourJoueur1) TourMachine();
+    else AVousDeJouer();
+}
+
+void TirHumain(const TCase& c) {
+    if (!partieEnCours || !DansLaGrille(c)) return;
+    const int32_t code = ResoudTir(c.colonne, c.ligne, Joueur1().luiMeme, Joueur2().adversaire);
+    TraiteReponse(c, Joueur1(), code);
+    if (partieEnCours) TourMachine();
+}
+
+void TourMachine() {
+    TJoueur& machine = Joueur1();
+    try {
+        const TCase c = machine.Reflechit();
+        Joueur2().tirEnAttente = c;
+        Fenetre().AjouteJournal(machine.nom + L" " + Traduit(L"a joué") + L" " +
+                                static_cast<wchar_t>(L'a' + c.colonne) + L" " +
+                                static_cast<wchar_t>(L'0' + c.ligne) + L"\n");
+        ActiveReponses(true);
+    } catch (const TErreur_qelmor& erreur) {
+        FinSurErreur(erreur);
+    }
+}
+
+void ReponseHumain(int code, int etat) {
+    if (!partieEnCours) return;
+    TJoueur& humain = Joueur2();
+    const TCase c = humain.tirEnAttente;
+    if (!DansLaGrille(c)) return;
+    // The answer is written onto the fleet the human built, whatever it held.
+    humain.luiMeme.grille.Case(c.colonne, c.ligne).etat = etat;
+    TraiteReponse(c, humain, code);
+    if (partieEnCours) AVousDeJouer();
+}

@@ -1,0 +1,116 @@
+// The process-wide state of a game, put back as it was after each test: the
+// sides, the flags, the rules, the personality list and the language.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Enregistreur.h"
+#include "game/EtatPartie.h"
+#include "game/Joueur.h"
+#include "i18n/Dictionnaire.h"
+#include "model/Composition.h"
+#include "model/Dimensions.h"
+#include "model/Hasard.h"
+#include "personalities/ListePersonnalites.h"
+
+class TEtatSauve {
+public:
+    TEtatSauve()
+        : taille_(TailleGrille), largeur_(LargeurGrille), hauteur_(HauteurGrille), forme_(FormeBateaux),
+          composition_(CompositionAttendue), nombreTailles_(NombreTailles),
+          drapeaux_{modeHumain, modeSerie, partieEnCours, partiePreparee, interruption, tourJoueur1,
+                    boucleMachine, abandonDemande, fermetureDemandee},
+          lancements_(lancementsEnCours), langue_(TDictionnaire::LangueCourante()) {
+        for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
+            noms_.push_back(j->nom);
+            noms_.push_back(j->adversaire.nom);
+            records_.push_back(j->luiMeme.personnalite);
+            records_.push_back(j->adversaire.personnalite);
+        }
+        TListePersonnalites& liste = TListePersonnalites::Instance();
+        for (int i = 0; i < liste.Taille(); ++i) liste_.push_back(liste.Element(i));
+    }
+
+    ~TEtatSauve() {
+        TailleGrille = taille_;
+        LargeurGrille = largeur_;
+        HauteurGrille = hauteur_;
+        FormeBateaux = forme_;
+        CompositionAttendue = composition_;
+        NombreTailles = nombreTailles_;
+        bool* drapeaux[] = {&modeHumain, &modeSerie, &partieEnCours, &partiePreparee, &interruption,
+                            &tourJoueur1, &boucleMachine, &abandonDemande, &fermetureDemandee};
+        for (size_t i = 0; i < drapeaux_.size(); ++i) *drapeaux[i] = drapeaux_[i];
+        lancementsEnCours = lancements_;
+        TDictionnaire::LangueCourante() = langue_;
+        size_t n = 0, r = 0;
+        for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
+            j->Reinitialise();
+            j->nom = noms_[n++];
+            j->adversaire.nom = noms_[n++];
+            j->luiMeme.personnalite = records_[r++];
+            j->adversaire.personnalite = records_[r++];
+            j->luiMeme.grille.vue = nullptr;
+            j->adversaire.grille.vue = nullptr;
+        }
+        TListePersonnalites& liste = TListePersonnalites::Instance();
+        liste.Vide();
+        for (const TPersonnalite& p : liste_) liste.Ajoute(p);
+    }
+
+private:
+    int32_t taille_, largeur_, hauteur_, forme_;
+    std::array<int32_t, 4> composition_;
+    int32_t nombreTailles_;
+    std::array<bool, 9> drapeaux_;
+    int lancements_;
+    int langue_;
+    std::vector<std::wstring> noms_;
+    std::vector<TPersonnalite> records_;
+    std::vector<TPersonnalite> liste_;
+};
+
+// Every test starts from the program as loaded: 10 squares, straight ships,
+// both sides fresh, a seeded generator and a recording window.
+class TPartieTest : public ::testing::Test {
+protected:
+    TPartieTest() {
+        FixeGraine(20240611);
+        Regles(10, 0);
+        modeHumain = true;
+        modeSerie = true;
+        partieEnCours = partiePreparee = interruption = false;
+        tourJoueur1 = true;
+        boucleMachine = abandonDemande = fermetureDemandee = false;
+        lancementsEnCours = 0;
+        TDictionnaire::LangueCourante() = 0;
+        TListePersonnalites::Instance().Reinitialise();
+        Camp(Joueur1(), L"Machine1", L"Machine2");
+        Camp(Joueur2(), L"Machine2", L"Machine1");
+    }
+
+    // The grid size and shape rule as the rule boxes set them.
+    static void Regles(int taille, int forme) {
+        TailleGrille = taille;
+        FormeBateaux = forme;
+        DefinitComposition();
+        for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
+            j->luiMeme.grille.AppliqueTaille();
+            j->adversaire.grille.AppliqueTaille();
+        }
+    }
+
+    static void Camp(TJoueur& j, const std::wstring& nom, const std::wstring& adversaire) {
+        j.Reinitialise();
+        j.nom = nom;
+        j.adversaire.nom = adversaire;
+        j.luiMeme.personnalite = TPersonnalite(nom);
+        j.adversaire.personnalite = TPersonnalite(adversaire);
+    }
+
+    TEtatSauve sauve_;        // built first, put back last
+    TEnregistreur fenetre_;
+};

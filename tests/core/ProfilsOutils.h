@@ -1,0 +1,134 @@
+// Shared ground for the profile-file tests: a folder of their own, the log,
+// the list and the two sides put back as they were, records as raw bytes.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/Joueur.h"
+#include "i18n/Dictionnaire.h"
+#include "personalities/ListePersonnalites.h"
+#include "personalities/Personnalite.h"
+#include "tests/core/Enregistreur.h"
+
+using Octets = std::vector<unsigned char>;
+
+inline Octets OctetsDe(const TPersonnalite& p) {
+    Octets o(sizeof p);
+    std::memcpy(o.data(), &p, sizeof p);
+    return o;
+}
+
+inline void Ajoute16(Octets& o, uint16_t v) {
+    o.push_back(static_cast<unsigned char>(v & 0xFF));
+    o.push_back(static_cast<unsigned char>(v >> 8));
+}
+
+inline void Ajoute32(Octets& o, uint32_t v) {
+    for (int i = 0; i < 4; ++i) o.push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+
+inline uint32_t BitsDe(float f) {
+    uint32_t v;
+    std::memcpy(&v, &f, sizeof v);
+    return v;
+}
+
+// A record as the file holds it: a name of at most 14 BMP characters padded
+// with blanks, unit 14 and the padding zero, then the counters and the table.
+inline Octets Enregistrement(const std::wstring& nom, int32_t parties = 0, int32_t gagnees = 0,
+                             float premiereCase = 0.0f) {
+    Octets o;
+    for (size_t i = 0; i < 14; ++i) Ajoute16(o, i < nom.size() ? static_cast<uint16_t>(nom[i]) : 0x20);
+    Ajoute16(o, 0);  // unit 14
+    Ajoute16(o, 0);  // padding
+    Ajoute32(o, static_cast<uint32_t>(parties));
+    Ajoute32(o, static_cast<uint32_t>(gagnees));
+    Ajoute32(o, BitsDe(premiereCase));
+    for (int i = 1; i < 25; ++i) Ajoute32(o, BitsDe(0.0f));
+    return o;
+}
+
+inline Octets operator+(Octets a, const Octets& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+inline void EcritFichier(const std::string& chemin, const Octets& o) {
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
+}
+
+inline Octets LitFichier(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    return Octets(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+inline std::vector<Octets> OctetsDeLaListe() {
+    std::vector<Octets> entrees;
+    TListePersonnalites& liste = TListePersonnalites::Instance();
+    for (int i = 0; i < liste.Taille(); ++i) entrees.push_back(OctetsDe(liste.Element(i)));
+    return entrees;
+}
+
+inline std::vector<std::wstring> NomsDeLaListe() {
+    std::vector<std::wstring> noms;
+    TListePersonnalites& liste = TListePersonnalites::Instance();
+    for (int i = 0; i < liste.Taille(); ++i) noms.push_back(liste.Element(i).Nom());
+    return noms;
+}
+
+class ProfilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string modele = (std::filesystem::temp_directory_path() / "quelmor-profils-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(&modele[0]), nullptr);
+        dossier_ = modele;
+        TListePersonnalites& liste = TListePersonnalites::Instance();
+        for (int i = 0; i < liste.Taille(); ++i) liste_.push_back(liste.Element(i));
+        langue_ = TDictionnaire::LangueCourante();
+        TDictionnaire::LangueCourante() = 0;
+        for (TJoueur* j : {&Joueur1(), &Joueur2()}) camps_.push_back(Camp::De(*j));
+    }
+
+    void TearDown() override {
+        TListePersonnalites& liste = TListePersonnalites::Instance();
+        liste.Vide();
+        for (const TPersonnalite& p : liste_) liste.Ajoute(p);
+        camps_[0].Remet(Joueur1());
+        camps_[1].Remet(Joueur2());
+        TDictionnaire::LangueCourante() = langue_;
+        std::error_code ignore;
+        std::filesystem::remove_all(dossier_, ignore);
+    }
+
+    std::string Chemin(const std::string& nom) const { return dossier_ + "/" + nom; }
+
+    TEnregistreur fenetre_;
+    std::string dossier_;
+
+private:
+    struct Camp {
+        std::wstring nom, nomAdversaire;
+        TPersonnalite propre, adverse;
+        static Camp De(const TJoueur& j) {
+            return {j.nom, j.adversaire.nom, j.luiMeme.personnalite, j.adversaire.personnalite};
+        }
+        void Remet(TJoueur& j) const {
+            j.nom = nom;
+            j.adversaire.nom = nomAdversaire;
+            j.luiMeme.personnalite = propre;
+            j.adversaire.personnalite = adverse;
+        }
+    };
+    std::vector<TPersonnalite> liste_;
+    std::vector<Camp> camps_;
+    int langue_ = 0;
+};

@@ -1,0 +1,190 @@
+// The window tests' main(): starts the toolkit once with the game's own
+// application object, then runs the tests (see Environnement.h).
+#include "tests/gui/Environnement.h"
+
+#include <cstdlib>
+
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include "app/MainFrame.h"
+#include "app/ProjetdeBaseApp.h"
+#include "commands/APropos.h"
+#include "game/EtatPartie.h"
+#include "i18n/Dictionnaire.h"
+#include "model/Composition.h"
+#include "model/Dimensions.h"
+#include "personalities/FichePerso.h"
+
+wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
+
+namespace {
+wxString dossierDonnees;
+std::vector<wxString> messages;
+std::function<int(wxDialog*)> reponseDialogues;
+
+class RepondeurDialogues : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialogue) override {
+        if (reponseDialogues) return reponseDialogues(dialogue);
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialogue)) {
+            messages.push_back(message->GetMessage());
+            return wxID_OK;
+        }
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+void EchecAssertion(const wxString& fichier, int ligne, const wxString& fonction,
+                    const wxString& condition, const wxString& message) {
+    ADD_FAILURE_AT(fichier.utf8_str(), ligne)
+        << "toolkit assertion in " << fonction << ": " << condition << " " << message;
+}
+}  // namespace
+
+const wxString& DossierDonnees() { return dossierDonnees; }
+
+void FixeReponseDialogues(std::function<int(wxDialog*)> reponse) {
+    reponseDialogues = std::move(reponse);
+}
+
+std::vector<wxString> MessagesVus() {
+    std::vector<wxString> vus;
+    vus.swap(messages);
+    return vus;
+}
+
+void Pompe(int dureeMs) {
+    const wxLongLong fin = wxGetLocalTimeMillis() + dureeMs;
+    do {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(2);
+    } while (wxGetLocalTimeMillis() < fin);
+}
+
+bool AttendsQue(const std::function<bool()>& condition, int delaiMs) {
+    const wxLongLong fin = wxGetLocalTimeMillis() + delaiMs;
+    while (!condition()) {
+        if (wxGetLocalTimeMillis() >= fin) return false;
+        Pompe(5);
+    }
+    return true;
+}
+
+MainFrame& Principale() {
+    if (!FenetrePrincipale()) {
+        auto* fenetre = new MainFrame();
+        fenetre->Show();
+        AttendsQue([fenetre] { return fenetre->IsShownOnScreen(); });
+    }
+    return *FenetrePrincipale();
+}
+
+bool AttendsDestruction(int delaiMs) {
+    return AttendsQue([] { return FenetrePrincipale() == nullptr; }, delaiMs);
+}
+
+MainFrame& NouvellePrincipale(const char* lang) {
+    if (MainFrame* ancienne = FenetrePrincipale()) {
+        ancienne->Destroy();
+        AttendsDestruction();
+    }
+    wxSetEnv("LANG", lang);
+    return Principale();
+}
+
+bool Repeint() {
+    MainFrame& f = Principale();
+    f.m_majLibelles = true;
+    f.Refresh(true);
+    const bool fait = AttendsQue([&f] { return !f.m_majLibelles; });
+    Pompe(30);
+    return fait;
+}
+
+void Commande(int identifiant) {
+    wxCommandEvent evenement(wxEVT_MENU, identifiant);
+    evenement.SetEventObject(&Principale());
+    Principale().GetEventHandler()->ProcessEvent(evenement);
+}
+
+void ClicOutil(int identifiant) {
+    wxToolBar* outils = Principale().GetToolBar();
+    wxToolBarToolBase* outil = outils->FindById(identifiant);
+    outils->OnLeftClick(identifiant, outil && outil->IsToggled());
+}
+
+wxString Journal() { return Principale().m_journal->GetValue(); }
+
+void FenetreTest::SetUp() {
+    MainFrame& f = Principale();
+    TDictionnaire::LangueCourante() = 0;
+    modeHumain = true;
+    modeSerie = true;
+    partieEnCours = false;
+    partiePreparee = false;
+    interruption = false;
+    fermetureDemandee = false;
+    if (FormeBateaux != 0 || TailleGrille != 10) {
+        FormeBateaux = 0;
+        TailleGrille = 10;
+        DefinitComposition();
+    }
+    f.m_choixForme->SetSelection(0);
+    f.m_choixGrille->SetSelection(1);
+    f.m_apropos->Hide();
+    f.m_fiche->Hide();
+    Repeint();
+    f.m_journal->Clear();
+    MessagesVus();
+    FixeReponseDialogues({});
+}
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+
+    // Never the player's own profiles.
+    dossierDonnees = wxFileName::CreateTempFileName("quelmor-tests");
+    wxRemoveFile(dossierDonnees);
+    wxFileName::Mkdir(dossierDonnees, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxSetEnv("XDG_DATA_HOME", dossierDonnees);
+    wxUnsetEnv("LC_ALL");
+    wxUnsetEnv("LC_MESSAGES");
+    wxSetEnv("LANG", "fr_FR.UTF-8");
+
+    wxSetAssertHandler(EchecAssertion);
+    if (!wxEntryStart(argc, argv)) return 2;
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    RepondeurDialogues repondeur;
+    repondeur.Register();
+    // The game yields to the active loop; the tests run that loop by hand.
+    wxGUIEventLoop boucle;
+    wxEventLoopBase::SetActive(&boucle);
+    if (!wxTheApp->CallOnInit()) return 3;
+
+    const int resultat = RUN_ALL_TESTS();
+
+    if (MainFrame* fenetre = FenetrePrincipale()) {
+        fenetre->Destroy();
+        AttendsDestruction();
+    }
+    Pompe(20);
+    wxEventLoopBase::SetActive(nullptr);
+    repondeur.Unregister();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    wxFileName::Rmdir(dossierDonnees, wxPATH_RMDIR_RECURSIVE);
+    return resultat;
+}

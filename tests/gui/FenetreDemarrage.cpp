@@ -1,0 +1,129 @@
+// What a start leaves on screen: the language taken from the system, the
+// controls' first states, the folders and the default profile file.
+#include <wx/button.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/MainFrame.h"
+#include "app/Repertoires.h"
+#include "commands/APropos.h"
+#include "i18n/Dictionnaire.h"
+#include "personalities/FichePerso.h"
+#include "tests/gui/Environnement.h"
+#include "views/Tgraphique.h"
+
+namespace {
+struct CasLangue {
+    const char* lang;
+    int langue;
+    const char* titre;
+};
+const CasLangue casLangues[] = {
+    {"fr_FR.UTF-8", 0, "Bataille navale"},
+    {"en_US.UTF-8", 1, "Battleships"},
+    {"de_DE.UTF-8", 1, "Battleships"},
+    // French, but not as used in France.
+    {"fr_CA.UTF-8", 1, "Battleships"},
+};
+}  // namespace
+
+TEST(Demarrage, TitreDansLaLangueDuSystemeDesLePremierRepeint) {
+    for (const CasLangue& c : casLangues) {
+        SCOPED_TRACE(c.lang);
+        MainFrame& f = NouvellePrincipale(c.lang);
+        EXPECT_EQ(TDictionnaire::LangueCourante(), c.langue);
+        ASSERT_TRUE(AttendsQue([&f] { return !f.m_majLibelles; })) << "no first repaint";
+        EXPECT_EQ(f.GetTitle(), c.titre);
+    }
+    NouvellePrincipale("fr_FR.UTF-8");
+}
+
+TEST(Demarrage, TextesCreesEnFrancaisJusquAuPremierRepeint) {
+    NouvellePrincipale("en_US.UTF-8");
+    FenetrePrincipale()->Destroy();
+    ASSERT_TRUE(AttendsDestruction());
+    // Never shown, so never repainted.
+    auto* f = new MainFrame();
+    EXPECT_EQ(TDictionnaire::LangueCourante(), 1);
+    EXPECT_TRUE(f->m_majLibelles);
+    EXPECT_EQ(f->GetTitle(), "Bataille navale");
+    EXPECT_EQ(f->m_boutonEau->GetLabel(), "A l'eau!");
+    EXPECT_EQ(f->m_texteEchap->GetLabel(), "Echap pour interrompre");
+    f->Destroy();
+    ASSERT_TRUE(AttendsDestruction());
+    NouvellePrincipale("fr_FR.UTF-8");
+}
+
+TEST_F(FenetreTest, EtatDesControlesAuDepart) {
+    MainFrame& f = NouvellePrincipale("fr_FR.UTF-8");
+    ASSERT_TRUE(AttendsQue([&f] { return !f.m_majLibelles; }));
+    EXPECT_EQ(f.m_choixForme->GetSelection(), 0);
+    EXPECT_EQ(f.m_choixGrille->GetSelection(), 1);
+    EXPECT_EQ(f.m_choixGrille->GetString(0), "5  cases");
+    EXPECT_TRUE(f.m_choixForme->IsEnabled());
+    EXPECT_TRUE(f.m_choixGrille->IsEnabled());
+    for (wxButton* b : {f.m_boutonEau, f.m_boutonTouche, f.m_boutonCoule})
+        EXPECT_FALSE(b->IsEnabled()) << b->GetLabel();
+    EXPECT_EQ(f.m_boutonCoule->GetLabel(), L"coulé");
+    for (Tgraphique* v : {f.m_vueGrilleAdversaire, f.m_vueVotreGrilleVue, f.m_vueVotreGrille,
+                          f.m_vueGrilleConnue}) {
+        EXPECT_FALSE(v->IsEnabled());
+        EXPECT_FALSE(v->m_graphe);
+        EXPECT_TRUE(v->m_visible);
+    }
+    EXPECT_FALSE(f.m_vueVotreGrille->m_machine);
+    EXPECT_TRUE(f.m_vueGrilleAdversaire->m_machine);
+    EXPECT_TRUE(f.m_vueGrilleAdversaire->m_propre);
+    EXPECT_FALSE(f.m_vueGrilleConnue->m_propre);
+    // Disabled from the first relabelling on: no series runs.
+    EXPECT_FALSE(f.m_texteEchap->IsEnabled());
+    EXPECT_FALSE(f.m_apropos->IsShown());
+    EXPECT_FALSE(f.m_fiche->IsShown());
+    EXPECT_TRUE(f.m_journal->HasFlag(wxTE_MULTILINE));
+    EXPECT_FALSE(f.m_journal->IsEditable());
+    EXPECT_EQ(f.GetMinSize(), wxSize(300, 200));
+}
+
+TEST(Demarrage, ProfilsParDefautCreesDansLeDossierDeDonnees) {
+    const wxString dossier = DossierDonnees() + "/quelmor";
+    const wxString fichier = dossier + "/default.qelmor";
+    wxRemoveFile(fichier);
+    MainFrame& f = NouvellePrincipale("fr_FR.UTF-8");
+    EXPECT_EQ(f.m_fichier, "default.qelmor");
+    EXPECT_EQ(f.m_repertoire, dossier);
+    EXPECT_EQ(f.CheminProfils(), fichier);
+    ASSERT_TRUE(wxFileExists(fichier));
+    // The two built-in personalities, 140 bytes each.
+    EXPECT_EQ(wxFileName::GetSize(fichier), wxULongLong(280));
+}
+
+namespace {
+struct CasProfils {
+    const char* xdg;
+    const char* maison;
+    const char* attendu;
+};
+const CasProfils casProfils[] = {
+    {"/tmp/donnees", "/home/jo", "/tmp/donnees/quelmor"},
+    {"", "/home/jo", "/home/jo/.local/share/quelmor"},
+    // A relative setting is not to be used.
+    {"donnees", "/home/jo", "/home/jo/.local/share/quelmor"},
+};
+}  // namespace
+
+TEST(Demarrage, DossierDesProfils) {
+    for (const CasProfils& c : casProfils)
+        EXPECT_EQ(RepertoireProfils(c.xdg, c.maison), c.attendu) << c.xdg;
+}
+
+TEST(Demarrage, RessourcesAupresDuProgrammeQuandLAideYEst) {
+    const wxString programme = DossierDonnees() + "/programme";
+    wxFileName::Mkdir(programme, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_EQ(RepertoireRessources(programme, "/usr/share/quelmor"), "/usr/share/quelmor");
+    wxFile().Create(programme + "/quelmorfrahlp.zip");
+    EXPECT_EQ(RepertoireRessources(programme, "/usr/share/quelmor"), programme);
+}

@@ -1,0 +1,22 @@
+// The match runner's command line.
+#pragma once
+#include <string>
+
+struct TOptions {
+    int parties = 100;
+    int grille = 10;
+    int forme = 0;
+    bool graineDonnee = false;
+    unsigned graine = 0;
+    int langue = 0;        // 0 French, 1 English, 2 Spanish
+    bool journal = false;  // print the log as the window shows it
+    std::string profil;    // personalities to start from
+    std::string sauve;     // where to save them after the run
+    std::string csv;       // one row per game
+};
+
+// Reads argv into options; false with a one-line reason on a bad option.
+// `aide` is set when the usage was asked for.
+bool LitOptions(int argc, char** argv, TOptions& options, std::string& erreur, bool& aide);
+
+extern const char* const UsageSim;

@@ -1,0 +1,90 @@
+#include "Sortie.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+std::string Utf8(const std::wstring& texte) {
+    std::string octets;
+    for (wchar_t w : texte) {
+        uint32_t c = static_cast<uint32_t>(w);
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+        if (c < 0x80) {
+            octets += static_cast<char>(c);
+        } else if (c < 0x800) {
+            octets += static_cast<char>(0xC0 | (c >> 6));
+            octets += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            octets += static_cast<char>(0xE0 | (c >> 12));
+            octets += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            octets += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            octets += static_cast<char>(0xF0 | (c >> 18));
+            octets += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            octets += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            octets += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return octets;
+}
+
+void EcritUtf8(std::FILE* flux, const std::wstring& texte) {
+    const std::string octets = Utf8(texte);
+    std::fwrite(octets.data(), 1, octets.size(), flux);
+}
+
+bool TFichierProvisoire::Ouvre(const std::string& chemin, std::string& erreur) {
+    chemin_ = chemin;
+    std::string modele = chemin + ".XXXXXX";
+    const int fd = ::mkstemp(&modele[0]);
+    if (fd < 0) {
+        erreur = chemin + ": " + std::strerror(errno);
+        return false;
+    }
+    provisoire_ = modele;
+    flux_ = ::fdopen(fd, "w");
+    if (!flux_) {
+        erreur = chemin + ": " + std::strerror(errno);
+        ::close(fd);
+        ::unlink(provisoire_.c_str());
+        provisoire_.clear();
+        return false;
+    }
+    return true;
+}
+
+bool TFichierProvisoire::Valide(std::string& erreur) {
+    bool ok = std::fflush(flux_) == 0 && ::fsync(::fileno(flux_)) == 0;
+    int code = errno;
+    if (std::fclose(flux_) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    flux_ = nullptr;
+    if (ok && ::rename(provisoire_.c_str(), chemin_.c_str()) != 0) {
+        ok = false;
+        code = errno;
+    }
+    if (!ok) {
+        erreur = chemin_ + ": " + std::strerror(code);
+        ::unlink(provisoire_.c_str());
+    }
+    provisoire_.clear();
+    return ok;
+}
+
+TFichierProvisoire::~TFichierProvisoire() {
+    if (flux_) std::fclose(flux_);
+    if (!provisoire_.empty()) ::unlink(provisoire_.c_str());
+}
+
+bool PeutEcrire(const std::string& chemin, std::string& erreur) {
+    // A file that is there but not ours to write would not be replaced either.
+    if (::access(chemin.c_str(), F_OK) == 0 && ::access(chemin.c_str(), W_OK) != 0) {
+        erreur = chemin + ": " + std::strerror(EACCES);
+        return false;
+    }
+    TFichierProvisoire essai;
+    return essai.Ouvre(chemin, erreur);
+}
