@@ -32,51 +32,78 @@ TCase TJoueur::Reflechit() {
     return ChoisitTir(choix, chasse);
 }
 
-void TJoueur::SimuleTouche(const TCase& c) {
-    TCase* q = &adversaire.grille.Case(c.colonne, c.ligne);
-    if (!enChasse) {
-        // A pretended hit out of the blue counts as a new ship, already sunk.
-        TBateau groupe(&adversaire.grille);
-        groupe.Ajoute(q);
-        q->etat = CaseTouchee;
-        adversaire.bateaux.push_back(groupe);
-        coules.push_back(groupe);
-        return;
+namespace {
+// What a pretended hit changed on the side, to be taken back exactly.
+struct TTrace {
+    TCase* q = nullptr;
+    TCase avant;
+    TBateau* groupe = nullptr;  // hunt: the group q joined, if any
+    bool nouveau = false;       // search: a new group, also counted as sunk
+};
+
+TTrace Simule(TJoueur& p, const TCase& c) {
+    TTrace trace;
+    trace.q = &p.adversaire.grille.Case(c.colonne, c.ligne);
+    trace.avant = *trace.q;
+    if (!p.enChasse) {
+        TBateau groupe(&p.adversaire.grille);
+        groupe.Ajoute(trace.q);
+        trace.q->etat = CaseTouchee;
+        p.adversaire.bateaux.push_back(groupe);
+        p.coules.push_back(groupe);
+        trace.nouveau = true;
+        return trace;
     }
-    for (TBateau& groupe : adversaire.bateaux) {
-        const auto voisines = CasesVoisinesOrdonnees(adversaire.grille, groupe, FormeBateaux, CaseVide);
-        if (std::find(voisines.begin(), voisines.end(), q) != voisines.end())
-            groupe.AjouteAvecEtat(q, CaseTouchee);
+    // Once q is hit the following groups no longer see it as free: it joins
+    // the first group it borders, if any.
+    for (TBateau& groupe : p.adversaire.bateaux) {
+        const auto voisines = CasesVoisinesOrdonnees(p.adversaire.grille, groupe, FormeBateaux, CaseVide);
+        if (std::find(voisines.begin(), voisines.end(), trace.q) == voisines.end()) continue;
+        if (groupe.AjouteAvecEtat(trace.q, CaseTouchee)) trace.groupe = &groupe;
+        break;
     }
+    return trace;
 }
 
+void Annule(TJoueur& p, const TTrace& trace) {
+    if (trace.nouveau) {
+        p.adversaire.bateaux.pop_back();
+        p.coules.pop_back();
+    } else if (trace.groupe) {
+        trace.groupe->cases.pop_back();
+        --trace.groupe->taille;
+    }
+    *trace.q = trace.avant;
+}
+}  // namespace
+
+void TJoueur::SimuleTouche(const TCase& c) { Simule(*this, c); }
+
 TCase TJoueur::ChoisitTir(const std::vector<TCase*>& choix, bool chasse) {
-    TJoueur meilleur(L"meilleur"), ancien(L"ancien"), temporaire(L"temporaire");
-    CopieVers(meilleur);
-    CopieVers(ancien);
-    CopieVers(temporaire);
+    // Each candidate is pretended a hit on the side itself and taken back
+    // right after it is weighed: the side ends as it began, as if the
+    // pretences had run on working copies of it, save for the chosen square
+    // leaving the hunt list.
     // The reinforcement of the opponent model during the game is not applied:
     // its counters keep counting finished games only.
-    const auto [c, k] = TirageNiveaux(temporaire.adversaire.personnalite);
+    const auto [c, k] = TirageNiveaux(adversaire.personnalite);
     TCase resultat{};
     double meilleure = 1000.0;
     size_t indice = 0;
     for (size_t i = 0; i < choix.size(); ++i) {
-        CopieVers(temporaire);
-        SimuleTouche(*choix[i]);
+        const TTrace trace = Simule(*this, *choix[i]);
         const double dc = coules.size() >= CoulesPourCompacite
                               ? adversaire.ValeurCompacte() - c * ValeurParNiveau : 0;
         const double dm = adversaire.ValeurMarginale() - k * ValeurParNiveau;
         const double d = std::hypot(dc, dm);
+        // Among equal distances the earliest candidate stays.
         if (d < meilleure) {
-            temporaire.CopieVers(meilleur);
             resultat = *choix[i];
             indice = i;
             meilleure = d;
         }
-        ancien.CopieVers(*this);
+        Annule(*this, trace);
     }
-    if (chasse) meilleur.candidats.erase(meilleur.candidats.begin() + static_cast<long>(indice));
-    meilleur.CopieVers(*this);
+    if (chasse) candidats.erase(candidats.begin() + static_cast<long>(indice));
     return resultat;
 }

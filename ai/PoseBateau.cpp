@@ -1,5 +1,6 @@
 // Laying one ship: a depth-first search through the free squares.
 #include <algorithm>
+#include <utility>
 
 #include "ai/Placement.h"
 #include "game/Erreur.h"
@@ -7,6 +8,7 @@
 #include "i18n/Dictionnaire.h"
 #include "model/Composition.h"
 #include "model/Grille.h"
+#include "model/Hasard.h"
 
 namespace {
 // Takes back a square the search tried. A plain removal: the square was never
@@ -19,15 +21,30 @@ void RetireEssai(TBateau& bateau, const TCase* c) {
     bateau.cases.erase(it);
     bateau.taille = static_cast<int32_t>(bateau.cases.size());
 }
+
+// Item i of the list in shuffled order, drawn only when it is needed: the
+// same swap with EntierAuHasard(i, n) as the shared shuffle, so every order
+// is as likely, but no draw is spent on the items after the one that works.
+TCase* Suivante(std::vector<TCase*>& cases, size_t i) {
+    const int n = static_cast<int>(cases.size());
+    std::swap(cases[i], cases[static_cast<size_t>(EntierAuHasard(static_cast<int>(i), n))]);
+    return cases[i];
+}
+
+// The generator is seeded on first use, as by the shared shuffle.
+void SemeAuBesoin() {
+    std::vector<TCase*> rien;
+    Melange(rien);
+}
 }  // namespace
 
 TBateau EtendBateau(TBateau bateau, int taille) {
     TBateau resultat = bateau;
-    // The order of the neighbours is the growth direction tried first.
-    const std::vector<TCase*> voisines = CasesVoisines(*bateau.grille, bateau, FormeBateaux, CaseVide);
+    std::vector<TCase*> voisines = CasesVoisinesOrdonnees(*bateau.grille, bateau, FormeBateaux, CaseVide);
     bool fini = bateau.taille == taille;
-    for (TCase* n : voisines) {
-        if (fini) break;
+    // Growth directions in random order, the first that reaches the size wins.
+    for (size_t i = 0; i < voisines.size() && !fini; ++i) {
+        TCase* n = Suivante(voisines, i);
         bateau.Ajoute(n);
         resultat = EtendBateau(bateau, taille);
         fini = resultat.taille == taille;
@@ -37,14 +54,21 @@ TBateau EtendBateau(TBateau bateau, int taille) {
 }
 
 std::vector<TCase*> PoseBateau(const TBateau& modele) {
+    SemeAuBesoin();
     const int taille = modele.taille;
-    const std::vector<TCase*> libres = CasesLibres(*modele.grille);
-    for (TCase* s : libres) {
+    TGrille& grille = *modele.grille;
+    std::vector<TCase*> libres;
+    libres.reserve(static_cast<size_t>(LargeurGrille * HauteurGrille));
+    for (int c = 0; c < LargeurGrille; ++c)
+        for (int l = 0; l < HauteurGrille; ++l)
+            if (grille.cases[c][l].etat == CaseVide) libres.push_back(&grille.cases[c][l]);
+    // Start squares in random order.
+    for (size_t i = 0; i < libres.size(); ++i) {
         TBateau depart(modele.grille);
-        depart.Ajoute(s);
+        depart.Ajoute(Suivante(libres, i));
         TBateau r = EtendBateau(depart, taille);
         if (r.taille != taille) continue;
-        for (int i = 0; i < taille; ++i) r.cases[static_cast<size_t>(i)]->etat = CaseBateau;
+        for (int k = 0; k < taille; ++k) r.cases[static_cast<size_t>(k)]->etat = CaseBateau;
         return r.cases;
     }
     throw TErreur_qelmor(Traduit(L"Impossible de construire le bateau"), &Joueur1());

@@ -130,6 +130,21 @@ TEST_F(CatalogueRetraduit, LaDerniereLigneQuiPorteLeTexteLEmporte) {
     }
 }
 
+TEST_F(CatalogueRetraduit, LeParcoursNeSArretePasALaCle) {
+    // A label that is one row's key and a later row's text: the later row wins.
+    TDictionnaire d(nullptr);
+    d.AjouteLigne(L"Bleu", L"Blue", L"Azul");
+    d.AjouteLigne(L"Vert", L"Bleu", L"Verde");
+    d.AjouteLigne(L"Bleu", L"Navy", L"Marino");  // an existing row is kept
+    Choisit(0);
+    EXPECT_EQ(d.Retraduit(L"Bleu"), L"Vert");
+    Choisit(1);
+    EXPECT_EQ(d.Retraduit(L"Bleu"), L"Bleu");
+    EXPECT_EQ(d.Retraduit(L"Azul"), L"Blue");
+    EXPECT_EQ(d.Retraduit(L"Navy"), L"Navy");
+    EXPECT_EQ(d.Traduit(L"Bleu"), L"Blue");
+}
+
 TEST(CatalogueLignes, CentCinquanteCinqLignesDansLOrdreDesUnitesUtf16) {
     const TDictionnaire d;
     const auto& lignes = d.Lignes();

@@ -67,7 +67,7 @@ TEST_F(ProfilsTest, NImporteQuelsOctetsSeChargentEtSeJouent) {
     ASSERT_EQ(TailleGrille, 10);
     FixeGraine(1789);
     std::mt19937 gen(1848);
-    for (int essai = 0; essai < 120; ++essai) {
+    for (int essai = 0; essai < 400 && !HasFailure(); ++essai) {
         const Octets contenu = ContenuAuHasard(gen);
         SCOPED_TRACE("try " + std::to_string(essai) + ", " + std::to_string(contenu.size()) + " bytes");
         EcritFichier(Chemin("hasard.qelmor"), contenu);
@@ -79,15 +79,20 @@ TEST_F(ProfilsTest, NImporteQuelsOctetsSeChargentEtSeJouent) {
         EXPECT_EQ(Joueur2().nom, liste.Element(1).Nom());
         for (int i = 0; i < liste.Taille(); ++i) VerifieAffichable(liste.Element(i));
 
+        // A game now and then, every record the sides play by from the file
+        // (no entry is named after the house player here, so its two are
+        // handed over by hand).
+        if (essai % 16 != 0) continue;
+        Joueur1().luiMeme.personnalite = liste.Element(0);
+        Joueur2().adversaire.personnalite = liste.Element(0);
         try {
             VerifieJeu(Joueur1());
             VerifieJeu(Joueur2());
-        } catch (const TErreur_qelmor& e) {
+        } catch (const TErreur_qelmor&) {
             ADD_FAILURE() << "the computer gave up on a 10-square grid";
         }
         Joueur1().Reinitialise();
         Joueur2().Reinitialise();
-        if (HasFailure()) break;
     }
 }
 

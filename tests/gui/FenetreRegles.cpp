@@ -1,6 +1,7 @@
 // The rule boxes: one log line per choice, in the language of the moment,
 // and the model follows at once.
 #include <wx/radiobox.h>
+#include <wx/textctrl.h>
 
 #include "app/MainFrame.h"
 #include "game/Joueur.h"

@@ -60,7 +60,8 @@ protected:
     TListePersonnalites& liste = TListePersonnalites::Instance();
     int entreeJ1 = -1, entreeJ2 = -1;
 
-    void SetUp() override {
+    void SetUp() override { Remet(); }
+    void Remet() {
         liste.Reinitialise();
         entreeJ1 = liste.Indice(Joueur1().nom);
         entreeJ2 = liste.Indice(Joueur2().nom);
@@ -86,6 +87,7 @@ protected:
 TEST_F(GrapheClic, GaucheAjouteUnDroiteRetireUn) {
     for (bool machine : {false, true}) {
         SCOPED_TRACE(machine ? "Joueur1" : "Joueur2");
+        Remet();
         TJoueur& j = machine ? Joueur1() : Joueur2();
         TJoueur& autre = machine ? Joueur2() : Joueur1();
         TPersonnalite& entree = liste.Element(machine ? entreeJ1 : entreeJ2);

@@ -104,7 +104,7 @@ std::set<wxString> VerifieLivre(const wxString& dossier, const wxString& langue,
     // The name the game asks for leads to this book's welcome page, and the
     // other books' names are not found here.
     const wxString url = donnees.FindPageByName(nom);
-    if (url.empty() || !url.StartsWith(livre.GetBasePath()) || !url.EndsWith("accueil.htm"))
+    if (url.empty() || !url.StartsWith(livre.GetBasePath()) || !url.EndsWith("accueil.html"))
         Echec(archive + ": \"" + nom + "\" mene a \"" + url + "\"");
     for (const wxString& autre : autresNoms)
         if (!donnees.FindPageByName(autre).empty())
@@ -128,12 +128,16 @@ std::set<wxString> VerifieLivre(const wxString& dossier, const wxString& langue,
             Echec(archive + ": page de l'index absente: " + index[i].page);
     }
 
-    // Every page: UTF-8, declared as such, with a title, and its links and
+    // Every page: shown as HTML (the help window shows anything else as
+    // plain text), UTF-8, declared as such, with a title, and its links and
     // pictures inside the archive.
     wxFileSystem fs;
-    for (wxString f = fs.FindFirst(archive + "#zip:*.htm", wxFILE); !f.empty(); f = fs.FindNext()) {
+    for (wxString f = fs.FindFirst(archive + "#zip:*.html", wxFILE); !f.empty(); f = fs.FindNext()) {
         const wxString page = f.AfterLast(':');
         pages.insert(page);
+        if (!wxFileSystemHandler::GetMimeTypeFromExt(f).StartsWith("text/html"))
+            Echec(f + ": ne sera pas lue comme du HTML ("
+                  + wxFileSystemHandler::GetMimeTypeFromExt(f) + ")");
         std::string octets;
         if (!Lit(f, octets)) {
             Echec("page illisible: " + f);
