@@ -15,6 +15,22 @@ std::string CheminSysteme(const wxString& chemin) {
     return octets.data() ? std::string(octets.data()) : std::string();
 }
 
+// The toolkit's own dialog may keep a name of its own: the name is the game's.
+void Prepare(wxFileDialog& dialogue, const wxString& repertoire) {
+    dialogue.SetName("filedlg");
+    dialogue.SetDirectory(repertoire);
+    dialogue.Centre(wxBOTH);
+}
+
+// The file chosen. The toolkit's chooser knows the file itself even when it
+// was picked among recent files, away from any folder; failing that, the
+// folder and name the dialog holds.
+wxFileName Choisi(const wxFileDialog& dialogue) {
+    const wxString chemin = dialogue.GetPath();
+    if (chemin.empty()) return wxFileName(dialogue.GetDirectory(), dialogue.GetFilename());
+    return wxFileName(chemin);
+}
+
 wxString Filtres(const std::wstring& nomFichiers) {
     return Traduit(nomFichiers) + "(*.qelmor)|*.qelmor|" + Traduit(L"Tous fichiers") + "(*.*)|*.*";
 }
@@ -42,11 +58,10 @@ void MainFrame::OnOuvrir(wxCommandEvent&) {
     wxFileDialog dialogue(this, Traduit(L"Ouvrir un fichier de personnalités"), wxEmptyString,
                           wxEmptyString, Filtres(L"Fichiers qelmor"), wxFD_OPEN,
                           wxDefaultPosition, wxDefaultSize, "filedlg");
-    dialogue.SetDirectory(m_repertoire);
-    dialogue.Centre(wxBOTH);
+    Prepare(dialogue, m_repertoire);
     if (dialogue.ShowModal() != wxID_OK) return;
 
-    const wxFileName choisi(dialogue.GetPath());
+    const wxFileName choisi = Choisi(dialogue);
     const wxString repertoire = choisi.GetPath();
     const wxString fichier = choisi.GetFullName();
     // A file that cannot be read leaves the players as they are, with all
@@ -67,10 +82,9 @@ void MainFrame::OnEnregistrerSous(wxCommandEvent&) {
                           Traduit(L"sans titre") + ".qelmor", Filtres(L"Fichiers quelmor"),
                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
                           "filedlg");
-    dialogue.SetDirectory(m_repertoire);
-    dialogue.Centre(wxBOTH);
+    Prepare(dialogue, m_repertoire);
     if (dialogue.ShowModal() == wxID_OK) {
-        const wxFileName choisi(dialogue.GetPath());
+        const wxFileName choisi = Choisi(dialogue);
         m_repertoire = choisi.GetPath();
         m_fichier = choisi.GetFullName();
         EnregistreProfils();

@@ -1,5 +1,7 @@
 #include "FenetreSim.h"
 
+#include <time.h>
+
 #include <cstdio>
 
 #include "Sortie.h"
@@ -24,9 +26,15 @@ bool SuiteDePlacement(const std::wstring& texte) {
 }
 }  // namespace
 
+double TFenetreSim::TempsCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void TFenetreSim::Termine() {
     if (mesure_ == TMesure::Aucune) return;
-    const float ms = std::chrono::duration<float, std::milli>(Horloge::now() - debutMesure_).count();
+    const float ms = static_cast<float>(TempsCpuMs() - debutMesure_);
     (mesure_ == TMesure::Decision ? decisions : placements).push_back(ms);
     mesure_ = TMesure::Aucune;
 }
@@ -59,10 +67,10 @@ void TFenetreSim::AjouteJournal(const std::wstring& texte) {
             for (int c = 0; c < LargeurGrille; ++c)
                 for (int l = 0; l < HauteurGrille; ++l) grilles_[j][c][l] = camps[j]->luiMeme.grille.Case(c, l).etat;
         mesure_ = TMesure::Decision;
-        debutMesure_ = Horloge::now();
+        debutMesure_ = TempsCpuMs();
     } else if (!texte.empty() && texte[0] == L'\n' && FinitPar(texte, construction)) {
         mesure_ = TMesure::Placement;
-        debutMesure_ = Horloge::now();
+        debutMesure_ = TempsCpuMs();
     } else if (texte == nouvelle) {
         enCours_ = TBilanPartie();
         debutPartie_ = Horloge::now();

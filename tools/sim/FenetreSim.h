@@ -19,6 +19,9 @@ struct TBilanPartie {
 class TFenetreSim : public TFenetreJeu {
 public:
     using Horloge = std::chrono::steady_clock;
+    // Decisions and placements are timed in the thread's CPU time: the
+    // machine may be shared, and waiting for a core is not the game's cost.
+    static double TempsCpuMs();
 
     explicit TFenetreSim(bool afficheJournal) : afficheJournal_(afficheJournal) {}
 
@@ -51,7 +54,7 @@ private:
 
     bool afficheJournal_;
     TMesure mesure_ = TMesure::Aucune;
-    Horloge::time_point debutMesure_;
+    double debutMesure_ = 0;
     Horloge::time_point debutPartie_;
     TBilanPartie enCours_;
     int grilles_[2][12][12] = {};  // both own fleets when the shooter began to think

@@ -107,10 +107,10 @@ int main(int argc, char** argv) {
     std::printf("Wins: %s %d, %s %d\n", Utf8(Joueur1().nom).c_str(), victoires[0], Utf8(Joueur2().nom).c_str(),
                 victoires[1]);
     std::printf("Shots to win: mean %.2f, median %.1f\n", Moyenne(coupsGagnants), Mediane(coupsGagnants));
-    std::printf("Decisions: %zu, %.0f per second\n", decisions.size(),
+    std::printf("Decisions: %zu, %.0f per CPU second\n", decisions.size(),
                 tempsDecisions > 0 ? decisions.size() / (tempsDecisions / 1000) : 0.0);
-    std::printf("Shot decision: mean %.3f ms, p99 %.3f ms\n", Moyenne(decisions), Centile(decisions, 0.99));
-    std::printf("Fleet placement: mean %.3f ms, p99 %.3f ms\n", Moyenne(placements), Centile(placements, 0.99));
+    std::printf("Shot decision (CPU): mean %.3f ms, p99 %.3f ms\n", Moyenne(decisions), Centile(decisions, 0.99));
+    std::printf("Fleet placement (CPU): mean %.3f ms, p99 %.3f ms\n", Moyenne(placements), Centile(placements, 0.99));
     std::printf("Total time: %.3f s (CPU %.3f s)\n", total, cpu);
     std::printf("Signature: %016llx\n", static_cast<unsigned long long>(fenetre.Signature()));
     return 0;
