@@ -138,7 +138,7 @@ void MainFrame::Construit() {
     m_repertoireRessources = RepertoireRessources();
     m_repertoire = RepertoireProfils();
 
-    wxImage::AddHandler(new wxPNGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     AjouteLecteurArchives();
     m_aide = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, this);
     m_aide->Initialize(m_repertoireRessources + "/" + "quelmorfrahlp.zip");

@@ -19,7 +19,7 @@ void MainFrame::OnAide(wxCommandEvent&) {
 
 void MainFrame::OnAvertissement(wxCommandEvent&) {
     TDictionnaire dico;
-    wxImage::AddHandler(new wxPNGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     const wxString chemin = m_repertoireRessources + "/" + dico.Traduit(L"DisclaimimageFra.png");
     wxBitmap image;
     bool lue = false;

@@ -55,8 +55,7 @@ void MainFrame::ConstruitMenus() {
 }
 
 void MainFrame::ConstruitOutils() {
-    // The toolkit keeps one handler per image type: adding it again is harmless.
-    wxImage::AddHandler(new wxXPMHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_XPM)) wxImage::AddHandler(new wxXPMHandler);
     wxToolBar* barre = CreateToolBar(wxTB_HORIZONTAL | wxBORDER_NONE, ID_BARRE_OUTILS, "toolbar");
 
     const wxBitmap ouvrir = ImageOutil(Dessin::Ouvrir);

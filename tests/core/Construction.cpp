@@ -79,9 +79,9 @@ TEST_F(Construction, UneFlottilleCompleteSousChaqueForme) {
         for (const TBateau& b : Bateaux())
             for (TCase* v : CasesVoisinesOrdonnees(Grille(), b, 2, CaseVide))
                 ADD_FAILURE() << "free square next to a ship at " << v->colonne << "," << v->ligne;
-        EXPECT_EQ(Etat(4, 1), CaseInterdite);
+        EXPECT_EQ(Etat(5, 1), CaseInterdite);  // diagonal of (6, 0)
         EXPECT_EQ(Etat(5, 5), CaseInterdite);  // diagonal of (6, 4) and (4, 4)
-        EXPECT_EQ(Etat(5, 7), CaseVide);
+        EXPECT_EQ(Etat(4, 6), CaseVide);
     }
 }
 
@@ -163,18 +163,19 @@ TEST_F(Construction, UnChangementHorsCompositionEstDefaitAvecUnConseil) {
     EXPECT_EQ(fenetre_.messages[0].titre, L"Message");
 
     // Each refusal shows the next hint, round and round.
-    Clique({{2, 2}, {2, 3}, {2, 4}});  // a three-square ship
-    Clique({{4, 4}});                  // isolated: refused again
-    Clique({{0, 2}, {0, 3}, {0, 4}});  // a second ship of 3 squares is one too many
-    Clique({{0, 3}, {4, 2}});
+    Joueur2().Reinitialise();
+    fenetre_.messages.clear();
+    Clique({{2, 2}, {2, 3}, {2, 4}, {0, 0}, {4, 0}});
+    EXPECT_TRUE(fenetre_.messages.empty());
+    Clique({{0, 2}, {4, 4}, {4, 2}, {0, 2}});  // four isolated squares: one too many each time
     ASSERT_EQ(fenetre_.messages.size(), 4u);
     size_t premier = 0;
     while (premier < 3 && conseils[premier] != fenetre_.messages[0].texte) ++premier;
     ASSERT_LT(premier, 3u);
     for (size_t i = 0; i < fenetre_.messages.size(); ++i)
         EXPECT_EQ(fenetre_.messages[i].texte, conseils[(premier + i) % 3]) << i;
-    EXPECT_EQ(Etat(0, 4), CaseVide) << "the refused square is put back";
-    EXPECT_EQ(Tailles(), (std::vector<int>{1, 1, 3, 2}));
+    for (auto [c, l] : Clics{{0, 2}, {4, 4}, {4, 2}}) EXPECT_EQ(Etat(c, l), CaseVide);
+    EXPECT_EQ(Tailles(), (std::vector<int>{3, 1, 1}));
 }
 
 TEST_F(Construction, UnNavireNeDepassePasLaPlusGrandeTaille) {

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <dlfcn.h>
+
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
@@ -81,6 +83,18 @@ bool AttendsQue(const std::function<bool()>& condition, int delaiMs) {
         Pompe(5);
     }
     return true;
+}
+
+bool AttendsAffichage(wxWindow* fenetre, int delaiMs) {
+    // The toolkit's own test, looked up at run time: the tests link no GTK.
+    using FonctionEstAffiche = int (*)(void*);
+    static const auto estAffiche =
+        reinterpret_cast<FonctionEstAffiche>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    if (!estAffiche) {
+        Pompe(300);
+        return fenetre->IsShown();
+    }
+    return AttendsQue([&] { return estAffiche(fenetre->GetHandle()) != 0; }, delaiMs);
 }
 
 MainFrame& Principale() {

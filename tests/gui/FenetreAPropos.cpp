@@ -14,12 +14,9 @@ TEST_F(FenetreTest, FermerEtCaseDeFermetureCachentSansDetruire) {
     MainFrame& f = Principale();
     APropos* apropos = f.m_apropos;
     const wxPoint position = apropos->GetPosition();
-    std::vector<wxString> recus;
-    f.Bind(wxEVT_BUTTON, [&recus](wxCommandEvent& e) { recus.push_back(e.GetString()); e.Skip(); });
-    apropos->Bind(wxEVT_SHOW, [&recus](wxShowEvent& e) { static int n = 0; if (e.IsShown() && ++n == 3) __builtin_trap(); recus.push_back(e.IsShown() ? "show" : "hide"); e.Skip(); });
 
     Commande(ID_APROPOS);
-    ASSERT_TRUE(apropos->IsShown());
+    ASSERT_TRUE(AttendsAffichage(apropos));
     auto* fermer = wxDynamicCast(apropos->FindWindow(ID_FERMER_APROPOS), wxButton);
     ASSERT_NE(fermer, nullptr);
     wxCommandEvent clic(wxEVT_BUTTON, ID_FERMER_APROPOS);
@@ -30,11 +27,9 @@ TEST_F(FenetreTest, FermerEtCaseDeFermetureCachentSansDetruire) {
     EXPECT_TRUE(AttendsQue([apropos] { return !apropos->IsShown(); }));
 
     Commande(ID_APROPOS);
-    ASSERT_TRUE(apropos->IsShown());
+    ASSERT_TRUE(AttendsAffichage(apropos));
     EXPECT_TRUE(apropos->Close());
     EXPECT_TRUE(AttendsQue([apropos] { return !apropos->IsShown(); }));
-    for (auto& r : recus) fprintf(stderr, "[%s]", (const char*)r.utf8_str());
-    fprintf(stderr, "\n");
     Pompe(50);
     EXPECT_EQ(f.m_apropos, apropos);
     EXPECT_FALSE(apropos->IsBeingDeleted());

@@ -49,8 +49,8 @@ protected:
     void SetUp() override {
         FenetreTest::SetUp();
         FixeReponseDialogues([this](wxDialog* d) {
-            dialogues.push_back(d->GetName());
-            return wxID_CANCEL;
+            dialogues.push_back(d->GetClassInfo()->GetClassName());
+            return int(wxID_CANCEL);
         });
     }
 };
@@ -86,7 +86,7 @@ TEST_F(Commandes, FichiersOuvrentLeursDialoguesEtEnregistrerEcrit) {
     MainFrame& f = Principale();
     Commande(ID_OUVRIR);
     Commande(ID_ENREGISTRER_SOUS);
-    EXPECT_EQ(dialogues, (std::vector<wxString>{"filedlg", "filedlg"}));
+    EXPECT_EQ(dialogues, (std::vector<wxString>{"wxFileDialog", "wxFileDialog"}));
     wxRemoveFile(f.CheminProfils());
     Commande(ID_ENREGISTRER);
     EXPECT_TRUE(wxFileExists(f.CheminProfils()));
@@ -110,7 +110,7 @@ TEST_F(Commandes, AvertissementMontreLImageDeLaLangue) {
     MainFrame& f = Principale();
     const wxString dossier = DossierDonnees() + "/images";
     wxFileName::Mkdir(dossier, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    wxImage::AddHandler(new wxPNGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     ASSERT_TRUE(wxImage(40, 30).SaveFile(dossier + "/DisclaimimageFra.png", wxBITMAP_TYPE_PNG));
     f.m_repertoireRessources = dossier;
 
@@ -203,7 +203,7 @@ TEST_F(Commandes, OutilEtArticleLancentLeMemeGestionnaireUneFois) {
     EXPECT_EQ(TDictionnaire::LangueCourante(), 1);
     modeHumain = false;
     ClicOutil(ID_ARRETE);
-    EXPECT_EQ(Journal(), "Partie interrompue\n");
+    EXPECT_EQ(Journal(), "game cancelled\n");
 }
 
 TEST_F(Commandes, QuitterSansPartieFermeLaFenetre) {

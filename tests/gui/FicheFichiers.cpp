@@ -111,7 +111,7 @@ TEST_F(FichiersTest, OuvrirUnFichierIlliscibleGardeLesJoueursEtLeFichierCourant)
 TEST_F(FichiersTest, OuvrirUnFichierLeChargeEtRemplitLaFicheMontree) {
     MainFrame& f = Principale();
     Ecrit(dossier_ + "/club.qelmor", {L"Machine1", L"Zoé", L"Bob"});
-    Commande(ID_PERSONNALITE);
+    MontreFiche();
     ASSERT_TRUE(Fiche().IsShown());
     Repond(wxID_OK, dossier_ + "/club.qelmor");
 

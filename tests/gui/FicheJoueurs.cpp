@@ -156,7 +156,7 @@ TEST_F(FicheTest, EffacerRemetLesQuatreFichesEtLeursEntreesAZero) {
     Joueur2().ReprendPersonnalites();
     Joueur1().adversaire.personnalite = liste.Element(2);
     Joueur2().adversaire.personnalite = liste.Element(2);
-    Commande(ID_PERSONNALITE);
+    MontreFiche();
     ASSERT_TRUE(Fiche().IsShown());
 
     Clique(Fiche().m_boutonEfface);
@@ -174,7 +174,7 @@ TEST_F(FicheTest, EffacerRemetLesQuatreFichesEtLeursEntreesAZero) {
 }
 
 TEST_F(FicheTest, LaLigneDeScoreMontreNImporteQuelsCompteurs) {
-    Commande(ID_PERSONNALITE);
+    MontreFiche();
     ASSERT_TRUE(Fiche().IsShown());
     const struct {
         int32_t gagnees, parties;
@@ -198,14 +198,14 @@ TEST_F(FicheTest, LaLigneDeScoreMontreNImporteQuelsCompteurs) {
 TEST_F(FicheTest, LaFermerLaCacheSeulement) {
     FichePerso* avant = &Fiche();
     Liste({L"Machine1", L"Machine2", L"Zoé"});
-    Commande(ID_PERSONNALITE);
+    MontreFiche();
     Choisis(1);
     ASSERT_TRUE(Fiche().IsShown());
     Fiche().Close();
     EXPECT_TRUE(AttendsQue([] { return !Fiche().IsShown(); }));
     Pompe(30);
     ASSERT_EQ(&Fiche(), avant);
-    Commande(ID_PERSONNALITE); fprintf(stderr, "DEBUG shown=%d onscreen=%d\n", Fiche().IsShown(), Fiche().IsShownOnScreen());
+    Commande(ID_PERSONNALITE);
     EXPECT_TRUE(Fiche().IsShown());
     EXPECT_EQ(Fiche().m_choixJoueur->GetSelection(), 1);
     EXPECT_EQ(Joueur2().nom, L"Zoé");

@@ -9,6 +9,7 @@
 #include <wx/combobox.h>
 
 #include "app/MainFrame.h"
+#include "commands/Identifiants.h"
 #include "game/Joueur.h"
 #include "personalities/FichePerso.h"
 #include "personalities/ListePersonnalites.h"
@@ -44,7 +45,19 @@ protected:
         f.m_repertoire = repertoire_;
         f.m_fichier = fichier_;
         f.m_fiche->RemplitListe();
-        f.m_fiche->Hide();
+        if (f.m_fiche->IsShown()) {
+            Pompe(100);  // see MontreFiche
+            f.m_fiche->Hide();
+            Pompe(30);
+        }
+    }
+
+    // The card shown through its command, then left to the toolkit until it
+    // is on screen: a window hidden before its mapping arrives would be
+    // marked shown again when it does.
+    static void MontreFiche() {
+        if (!Fiche().IsShown()) Commande(ID_PERSONNALITE);
+        Pompe(100);
     }
 
     // The list as the given names, each a fresh record; the second names the

@@ -1,0 +1,263 @@
+#!/usr/bin/env python3
+"""Reads the game's window from screenshots: where the client area lies, where
+the tools of the toolbar are, what each square of a grid view shows.
+
+Screenshots are binary PPM files (``import -window ID ppm:FILE``), read
+without any image library.  Every command prints plain words for the shell.
+
+  ecran.py client IMG                     -> "X Y W H": the client area
+  ecran.py outils IMG XPMDIR NAME...      -> one "NAME X Y" per tool (centre)
+  ecran.py pixel IMG X Y                  -> "R G B"
+  ecran.py grille IMG X Y W H COTE        -> COTE lines, one per row:
+        '.' empty  'x' water  '/' forbidden  'B' ship  'T' hit ship  '?' other
+  ecran.py rect CW CH A B LA HA           -> "X Y W H": a place in thousandths
+  ecran.py case W H COTE C R              -> "X Y": centre of square (C, R)
+  ecran.py meme IMG1 IMG2 X Y W H         -> exit 0 when the two areas match
+  ecran.py couleur IMG X Y W H R G B      -> number of pixels of that colour
+"""
+import struct
+import sys
+
+CYAN = (0, 255, 255)
+
+
+class Image:
+    def __init__(self, chemin):
+        with open(chemin, "rb") as f:
+            donnees = f.read()
+        champs = []
+        i = 0
+        while len(champs) < 4:
+            while donnees[i:i + 1].isspace():
+                i += 1
+            if donnees[i:i + 1] == b"#":
+                while donnees[i:i + 1] != b"\n":
+                    i += 1
+                continue
+            j = i
+            while not donnees[j:j + 1].isspace():
+                j += 1
+            champs.append(donnees[i:j])
+            i = j
+        if champs[0] != b"P6" or int(champs[3]) != 255:
+            raise SystemExit("not a binary 8-bit PPM: " + chemin)
+        self.l, self.h = int(champs[1]), int(champs[2])
+        self.octets = donnees[i + 1:]
+
+    def px(self, x, y):
+        if not (0 <= x < self.l and 0 <= y < self.h):
+            return (-1, -1, -1)
+        k = 3 * (y * self.l + x)
+        o = self.octets
+        return (o[k], o[k + 1], o[k + 2])
+
+
+def f32(v):
+    return struct.unpack("f", struct.pack("f", v))[0]
+
+
+def arrondi(v):
+    # half away from zero
+    return int(v + 0.5) if v >= 0 else -int(-v + 0.5)
+
+
+def rect(cw, ch, a, b, la, ha):
+    """Position and size of a control placed in thousandths of its parent."""
+    x, y = int(a * cw / 1000.0), int(b * ch / 1000.0)
+    ux, uy = f32(cw / 1000.0), f32(ch / 1000.0)
+    return x, y, arrondi(la * ux), arrondi(ha * uy)
+
+
+def vers_ecran(u, taille):
+    return int(u / 10000.0 * taille + 0.5)
+
+
+def plateau(b, taille):
+    """Board units to pixels within a view of that size."""
+    return vers_ecran(700 + (10000 - 2 * 700) / 10000.0 * b, taille)
+
+
+def centre_case(l, h, cote, c, r):
+    s = (10000 - 400) / cote
+    return plateau(200 + (c + 0.5) * s, l), plateau(200 + (r + 0.5) * s, h)
+
+
+# Where the views lie, in thousandths of the client area.
+VOTRE = (260, 100, 390, 660)
+
+
+def client(img):
+    """Finds the client area from the board of "Votre grille", the second
+    group of columns that hold water-coloured pixels (the first is the left
+    column of small grids, the third the opponent's grid)."""
+    colonnes = [False] * img.l
+    for x in range(img.l):
+        for y in range(0, img.h, 2):
+            if img.px(x, y) == CYAN:
+                colonnes[x] = True
+                break
+    groupes = []
+    x = 0
+    while x < img.l:
+        if colonnes[x]:
+            d = x
+            while x < img.l and colonnes[x]:
+                x += 1
+            # the black lines between squares split a board: join across them
+            if groupes and d - groupes[-1][1] <= 6:
+                groupes[-1] = (groupes[-1][0], x - 1)
+            else:
+                groupes.append((d, x - 1))
+        x += 1
+    if len(groupes) < 3:
+        raise SystemExit("grid views not found (%d groups of water columns)" % len(groupes))
+    x1, x2 = groupes[-2]
+    lignes = [y for y in range(img.h)
+              if any(img.px(x, y) == CYAN for x in range(x1, x2 + 1, 3))]
+    y1, y2 = lignes[0], lignes[-1]
+    meilleur = None
+    for cx in range(0, min(40, img.l)):
+        cw = img.l - cx
+        vx, _, vl, _ = rect(cw, 100, *VOTRE)
+        ex = abs(cx + vx + plateau(200, vl) + 1 - x1) + abs(cx + vx + plateau(9800, vl) - 2 - x2)
+        for cy in range(0, img.h // 2):
+            ch = img.h - cy
+            _, vy, _, vh = rect(cw, ch, *VOTRE)
+            e = ex + abs(cy + vy + plateau(200, vh) + 1 - y1) + abs(cy + vy + plateau(9800, vh) - 2 - y2)
+            if meilleur is None or e < meilleur[0]:
+                meilleur = (e, cx, cy, cw, ch)
+    e, cx, cy, cw, ch = meilleur
+    if e > 6:
+        raise SystemExit("client area not found (error %d px)" % e)
+    return cx, cy, cw, ch
+
+
+def lit_xpm(chemin):
+    """The opaque pixels of an XPM picture: list of (dx, dy, (r, g, b))."""
+    with open(chemin, encoding="latin-1") as f:
+        texte = f.read()
+    chaines = []
+    i = 0
+    while True:
+        d = texte.find('"', i)
+        if d < 0:
+            break
+        f_ = texte.find('"', d + 1)
+        chaines.append(texte[d + 1:f_])
+        i = f_ + 1
+    l, h, n, cpp = (int(v) for v in chaines[0].split()[:4])
+    couleurs = {}
+    for ligne in chaines[1:1 + n]:
+        code, reste = ligne[:cpp], ligne[cpp:].split()
+        valeur = reste[reste.index("c") + 1] if "c" in reste else reste[-1]
+        if valeur.lower() == "none":
+            couleurs[code] = None
+        elif valeur.startswith("#") and len(valeur) == 7:
+            couleurs[code] = tuple(int(valeur[k:k + 2], 16) for k in (1, 3, 5))
+        elif valeur.startswith("#") and len(valeur) == 13:
+            couleurs[code] = tuple(int(valeur[k:k + 2], 16) for k in (1, 5, 9))
+        else:
+            nommees = {"black": (0, 0, 0), "white": (255, 255, 255), "red": (255, 0, 0),
+                       "blue": (0, 0, 255), "green": (0, 255, 0), "yellow": (255, 255, 0),
+                       "gray": (190, 190, 190), "grey": (190, 190, 190)}
+            couleurs[code] = nommees.get(valeur.lower())
+    points = []
+    for dy, ligne in enumerate(chaines[1 + n:1 + n + h]):
+        for dx in range(l):
+            c = couleurs.get(ligne[dx * cpp:(dx + 1) * cpp])
+            if c is not None:
+                points.append((dx, dy, c))
+    return l, h, points
+
+
+def proche(a, b, tol=6):
+    return all(abs(p - q) <= tol for p, q in zip(a, b))
+
+
+def cherche(img, xpm, y0, y1):
+    l, h, points = lit_xpm(xpm)
+    # the rarest colour of the picture as anchor
+    compte = {}
+    for _, _, c in points:
+        compte[c] = compte.get(c, 0) + 1
+    ancre = min(points, key=lambda p: (compte[p[2]], p[1], p[0]))
+    trouve = []
+    for y in range(max(0, y0), min(img.h, y1)):
+        for x in range(img.l):
+            if not proche(img.px(x, y), ancre[2]):
+                continue
+            ox, oy = x - ancre[0], y - ancre[1]
+            faux = sum(1 for dx, dy, c in points if not proche(img.px(ox + dx, oy + dy), c))
+            if faux <= len(points) // 20:
+                trouve.append((faux, ox + l // 2, oy + h // 2))
+    if not trouve:
+        return None
+    trouve.sort()
+    return trouve[0][1], trouve[0][2]
+
+
+FACE = (192, 192, 192)
+CLAIR = (255, 251, 240)
+SOMBRE = (128, 128, 128)
+
+
+def grille(img, x, y, l, h, cote):
+    s = (10000 - 400) / cote
+    lignes = []
+    for r in range(cote):
+        ligne = ""
+        for c in range(cote):
+            cx, cy = centre_case(l, h, cote, c, r)
+            p = img.px(x + cx, y + cy)
+            if p == CYAN:
+                ligne += "."
+            elif p == (0, 0, 0):
+                ligne += "x"
+            elif p == (255, 0, 0):
+                ligne += "/"
+            elif p == FACE:
+                # the top bevel of the tile: light when the ship is intact
+                by = plateau(200 + r * s + 75, h)
+                q = img.px(x + cx, y + by)
+                ligne += "B" if q == CLAIR else ("T" if q == SOMBRE else "?")
+            else:
+                ligne += "?"
+        lignes.append(ligne)
+    return lignes
+
+
+def main(args):
+    cmd = args[0]
+    if cmd == "client":
+        print(*client(Image(args[1])))
+    elif cmd == "outils":
+        img = Image(args[1])
+        cx, cy, _, _ = client(img)
+        for nom in args[3:]:
+            p = cherche(img, "%s/%s.xpm" % (args[2], nom), 0, cy)
+            print(nom, *(p if p else ("-", "-")))
+    elif cmd == "pixel":
+        print(*Image(args[1]).px(int(args[2]), int(args[3])))
+    elif cmd == "grille":
+        img = Image(args[1])
+        for ligne in grille(img, *(int(a) for a in args[2:7])):
+            print(ligne)
+    elif cmd == "rect":
+        print(*rect(*(int(a) for a in args[1:7])))
+    elif cmd == "case":
+        print(*centre_case(*(int(a) for a in args[1:6])))
+    elif cmd == "meme":
+        a, b = Image(args[1]), Image(args[2])
+        x, y, l, h = (int(v) for v in args[3:7])
+        sys.exit(0 if all(a.px(i, j) == b.px(i, j)
+                          for i in range(x, x + l) for j in range(y, y + h)) else 1)
+    elif cmd == "couleur":
+        img = Image(args[1])
+        x, y, l, h, r, g, b = (int(v) for v in args[2:9])
+        print(sum(1 for i in range(x, x + l) for j in range(y, y + h) if img.px(i, j) == (r, g, b)))
+    else:
+        raise SystemExit("unknown command " + cmd)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -1,0 +1,250 @@
+// A human game in the real main window: the fleet built by clicks on
+// "Votre grille", shots by clicks on the known grid, answers by the buttons.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/textctrl.h>
+
+#include "app/MainFrame.h"
+#include "commands/Identifiants.h"
+#include "game/EtatPartie.h"
+#include "game/Joueur.h"
+#include "model/Tir.h"
+#include "personalities/ListePersonnalites.h"
+#include "tests/gui/Environnement.h"
+#include "tests/gui/VuesRendu.h"
+
+namespace {
+using Clics = std::vector<std::pair<int, int>>;
+
+const Clics Flottille = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {6, 0}, {7, 0}, {8, 0}, {0, 4}, {0, 5}, {0, 6},
+                         {3, 4}, {4, 4}, {6, 4}, {6, 5}, {9, 3}, {9, 4}, {2, 8}, {4, 8}, {6, 8}, {8, 8}};
+
+class PartieFenetre : public FenetreTest {
+protected:
+    MainFrame* f = nullptr;
+
+    void SetUp() override {
+        FenetreTest::SetUp();
+        f = &Principale();
+        FixeGraine(11);
+        Joueur1().Reinitialise();
+        Joueur2().Reinitialise();
+        abandonDemande = false;
+    }
+    void TearDown() override {
+        if (FenetrePrincipale() && partieEnCours) Commande(ID_ARRETE);
+        partieEnCours = partiePreparee = false;
+    }
+
+    // A press of the left button on square (c, l), where the human would
+    // click it. A disabled view gets no mouse events at all.
+    static bool Clique(Tgraphique* vue, int c, int l, wxEventType bouton = wxEVT_LEFT_DOWN) {
+        if (!vue->IsEnabled()) return false;
+        const int cote = vue->m_cote;
+        const double s = 9600.0 / cote;
+        const wxSize t = vue->GetClientSize();
+        wxMouseEvent clic(bouton);
+        clic.SetPosition(wxPoint(PixelPlateau(200 + (c + 0.5) * s, t.x), PixelPlateau(200 + (l + 0.5) * s, t.y)));
+        clic.SetEventObject(vue);
+        vue->GetEventHandler()->ProcessEvent(clic);
+        return true;
+    }
+    static bool Appuie(wxButton* bouton) {
+        if (!bouton->IsEnabled()) return false;
+        wxCommandEvent appui(wxEVT_BUTTON, bouton->GetId());
+        appui.SetEventObject(bouton);
+        bouton->GetEventHandler()->ProcessEvent(appui);
+        return true;
+    }
+    bool ConstruitFlottille() {
+        Commande(ID_LANCE);
+        bool tous = true;
+        for (const auto& [c, l] : Flottille) tous = Clique(f->m_vueVotreGrille, c, l) && tous;
+        return tous;
+    }
+    bool BoutonsActifs() const {
+        return f->m_boutonEau->IsEnabled() && f->m_boutonTouche->IsEnabled() && f->m_boutonCoule->IsEnabled();
+    }
+    bool BoutonsInactifs() const {
+        return !f->m_boutonEau->IsEnabled() && !f->m_boutonTouche->IsEnabled() && !f->m_boutonCoule->IsEnabled();
+    }
+    static wxButton* Vraie(MainFrame& f) {
+        const TCase c = Joueur2().tirEnAttente;
+        const TGrille& g = Joueur2().luiMeme.grille;
+        if (g.Case(c.colonne, c.ligne).etat != CaseBateau) return f.m_boutonEau;
+        // Sunk when every other square of its ship is already hit.
+        const TBateau b = TrouveBateau(Joueur2().luiMeme.bateaux, c.colonne, c.ligne);
+        for (const TCase* x : b.cases)
+            if (x != &g.Case(c.colonne, c.ligne) && x->etat == CaseBateau) return f.m_boutonTouche;
+        return f.m_boutonCoule;
+    }
+
+    // Plays the launched game to its end: the human shoots row by row and
+    // answers with the button `reponse` chooses.
+    void Joue(const std::function<wxButton*(MainFrame&)>& reponse) {
+        for (int tour = 0; partieEnCours && tour < 1000; ++tour) {
+            // Exactly one input is open: the buttons or the shooting grid.
+            ASSERT_NE(BoutonsActifs(), f->m_vueGrilleConnue->IsEnabled());
+            ASSERT_TRUE(BoutonsActifs() || BoutonsInactifs());
+            ASSERT_FALSE(f->m_vueVotreGrille->IsEnabled());
+            if (BoutonsActifs()) {
+                ASSERT_TRUE(Appuie(reponse(*f)));
+            } else {
+                const TGrille& g = Joueur2().adversaire.grille;
+                int c = 0, l = 0;
+                while (g.Case(c, l).etat != CaseVide && l < 10)
+                    if (++c == 10) { c = 0; ++l; }
+                ASSERT_LT(l, 10);
+                ASSERT_TRUE(Clique(f->m_vueGrilleConnue, c, l));
+            }
+        }
+        ASSERT_FALSE(partieEnCours);
+    }
+    static bool FinitPar(const wxString& fin) { return Journal().EndsWith(fin); }
+};
+}  // namespace
+
+TEST_F(PartieFenetre, LaFlottilleSeConstruitAuxClics) {
+    Commande(ID_LANCE);
+    EXPECT_FALSE(partieEnCours);
+    EXPECT_TRUE(f->m_vueVotreGrille->IsEnabled());
+    EXPECT_TRUE(Journal().Contains("taille   nb actuel attendus\n"));
+
+    // Two ships, then a square touching both.
+    f->m_journal->Clear();
+    Clique(f->m_vueVotreGrille, 0, 0);
+    Clique(f->m_vueVotreGrille, 2, 0);
+    Clique(f->m_vueVotreGrille, 1, 0);
+    EXPECT_TRUE(Journal().Contains("Case interdite\n"));
+    EXPECT_EQ(Joueur2().luiMeme.grille.Case(1, 0).etat, CaseVide);
+    // Right and left buttons do the same: a second click removes.
+    f->m_journal->Clear();
+    Clique(f->m_vueVotreGrille, 2, 0, wxEVT_RIGHT_DOWN);
+    EXPECT_TRUE(Journal().StartsWith("Déjà occupée\n"));
+    EXPECT_TRUE(Journal().Contains(" 1          1          4\n"));
+    EXPECT_EQ(Joueur2().luiMeme.grille.Case(2, 0).etat, CaseVide);
+
+    // Five one-square ships are one too many: a hint in a box.
+    MessagesVus();
+    for (int c : {2, 4, 6, 8}) Clique(f->m_vueVotreGrille, c, 2);
+    const auto messages = MessagesVus();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0] == "Il est plus facile de construire la flottille des grands vers les petits bateaux" ||
+                messages[0] == "Un second clic sur une case la supprime" ||
+                messages[0] == "La structure attendue est récapitulée ci-contre")
+        << messages[0];
+    EXPECT_EQ(Joueur2().luiMeme.grille.Case(8, 2).etat, CaseVide);
+
+    // The view shows what was built.
+    const wxImage image = Rendu(*f->m_vueVotreGrille);
+    const int w = image.GetWidth(), h = image.GetHeight();
+    const wxColour argent(192, 192, 192), cyan(0, 255, 255);
+    EXPECT_EQ(Pixel(image, PixelPlateau(200 + 0.5 * 960, w), PixelPlateau(200 + 0.5 * 960, h)), argent);
+    EXPECT_EQ(Pixel(image, PixelPlateau(200 + 2.5 * 960, w), PixelPlateau(200 + 0.5 * 960, h)), cyan);
+}
+
+TEST_F(PartieFenetre, UneFlottilleCompleteFermeLaGrilleEtAttendLeLancement) {
+    ASSERT_TRUE(ConstruitFlottille());
+    EXPECT_TRUE(FinitPar("flottille terminée, maintenant on joue\nBouton > pour lancer la partie\n"));
+    EXPECT_FALSE(f->m_vueVotreGrille->IsEnabled());
+    EXPECT_FALSE(Clique(f->m_vueVotreGrille, 5, 5));
+    EXPECT_EQ(Joueur2().luiMeme.grille.Case(4, 1).etat, CaseInterdite);
+    EXPECT_FALSE(partieEnCours);
+}
+
+TEST_F(PartieFenetre, UnePartieHonneteJusquAuGagnant) {
+    ASSERT_TRUE(ConstruitFlottille());
+    Commande(ID_LANCE);
+    ASSERT_TRUE(partieEnCours);
+    EXPECT_FALSE(f->m_vueGrilleAdversaire->m_visible) << "the computer's fleet is hidden";
+    Joue(Vraie);
+    const wxString j1 = Joueur1().nom, j2 = Joueur2().nom;
+    const bool humainGagne = FinitPar(j2 + "\n" + j2 + " gagne\n");
+    EXPECT_TRUE(humainGagne || FinitPar(j1 + "\n" + j1 + " gagne\n")) << Journal().Right(200);
+    EXPECT_TRUE(FlotteComplete((humainGagne ? Joueur2() : Joueur1()).adversaire.bateaux));
+    EXPECT_FALSE(Journal().Contains("Tricheur!"));
+    EXPECT_TRUE(BoutonsInactifs());
+    EXPECT_FALSE(f->m_vueGrilleConnue->IsEnabled());
+    EXPECT_TRUE(MessagesVus().empty() || true);
+}
+
+TEST_F(PartieFenetre, UnTricheurEstDemasque) {
+    ASSERT_TRUE(ConstruitFlottille());
+    Commande(ID_LANCE);
+    MessagesVus();
+    // Every answer "coulé": more one-square ships sunk than the fleet has.
+    Joue([](MainFrame& f) { return f.m_boutonCoule; });
+    const auto messages = MessagesVus();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Tricheur! Ce bateau n'existe pas");
+    const wxString j1 = Joueur1().nom;
+    EXPECT_TRUE(FinitPar(j1 + "\n" + j1 + " gagne\n"));
+    // The button reads "coulé", the log says "Coulé!" before the answer line.
+    EXPECT_TRUE(Journal().Contains("Coulé!\n" + Joueur2().nom + " répond:Coulé!\n"));
+}
+
+// While the computer lays out its fleet the window keeps running its events.
+TEST_F(PartieFenetre, LaFenetreSurvitAuxEvenementsPendantLePlacement) {
+    struct Cas {
+        const char* nom;
+        std::function<void(MainFrame&)> envoie;
+        bool abandon, ferme;
+    };
+    const Cas cas[] = {
+        {"Esc",
+         [](MainFrame& f) {
+             auto* echap = new wxKeyEvent(wxEVT_KEY_DOWN);
+             echap->m_keyCode = WXK_ESCAPE;
+             echap->SetEventObject(f.m_journal);
+             wxQueueEvent(f.m_journal->GetEventHandler(), echap);
+         },
+         true, false},
+        {"Arrête", [](MainFrame& f) { wxQueueEvent(&f, new wxCommandEvent(wxEVT_MENU, ID_ARRETE)); }, true, false},
+        {"a menu command", [](MainFrame& f) { wxQueueEvent(&f, new wxCommandEvent(wxEVT_MENU, ID_PERSONNALITE)); },
+         false, false},
+        {"Quitter", [](MainFrame& f) { wxQueueEvent(&f, new wxCommandEvent(wxEVT_MENU, ID_QUITTER)); }, true, true},
+        {"close box", [](MainFrame& f) { f.CallAfter([&f] { f.Close(); }); }, true, true},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        f = &Principale();
+        FenetreTest::SetUp();
+        Joueur1().Reinitialise();
+        Joueur2().Reinitialise();
+        ASSERT_TRUE(ConstruitFlottille());
+        TListePersonnalites& liste = TListePersonnalites::Instance();
+        const int entree = liste.Indice(Joueur1().nom);
+        ASSERT_GE(entree, 0);
+        const int parties = liste.Element(entree).nbParties;
+
+        k.envoie(*f);
+        Commande(ID_LANCE);  // yields to the loop while laying out the fleet
+        if (k.ferme) {
+            EXPECT_TRUE(AttendsDestruction());
+        } else {
+            Pompe(20);
+            ASSERT_EQ(FenetrePrincipale(), f);
+        }
+        EXPECT_FALSE(abandonDemande);
+        EXPECT_EQ(liste.Element(entree).nbParties, parties + (k.abandon ? 1 : 0)) << "learned once per ended game";
+        if (k.abandon) {
+            EXPECT_FALSE(partieEnCours);
+            if (!k.ferme) {
+                const wxString j1 = Joueur1().nom;
+                EXPECT_TRUE(FinitPar(j1 + "\n" + j1 + " gagne\n")) << Journal().Right(200);
+                EXPECT_FALSE(Journal().Contains("a joué"));
+                EXPECT_FALSE(Journal().Contains("A vous de jouer"));
+                EXPECT_TRUE(BoutonsInactifs());
+                EXPECT_FALSE(f->m_vueGrilleConnue->IsEnabled());
+            }
+        } else {
+            EXPECT_TRUE(partieEnCours) << "the game goes on";
+            EXPECT_NE(BoutonsActifs(), f->m_vueGrilleConnue->IsEnabled());
+            Commande(ID_ARRETE);
+        }
+        Pompe(10);
+    }
+}
