@@ -55,7 +55,8 @@ TTrace Simule(TJoueur& p, const TCase& c) {
         return trace;
     }
     // Once q is hit the following groups no longer see it as free: it joins
-    // the first group it borders, if any.
+    // the first group it borders, if any. Only whether it borders counts, so
+    // the neighbours need no shuffle.
     for (TBateau& groupe : p.adversaire.bateaux) {
         const auto voisines = CasesVoisinesOrdonnees(p.adversaire.grille, groupe, FormeBateaux, CaseVide);
         if (std::find(voisines.begin(), voisines.end(), trace.q) == voisines.end()) continue;

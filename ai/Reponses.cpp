@@ -50,6 +50,7 @@ bool TJoueur::RecolleFragments(int& k) {
     bool recolle = false;
     std::vector<TBateau>& groupes = adversaire.bateaux;
     for (;;) {
+        // The hit squares next to the group, in no particular order.
         const std::vector<TCase*> touchees =
             CasesVoisinesOrdonnees(adversaire.grille, groupes[static_cast<size_t>(k)], FormeBateaux, CaseTouchee);
         int m = -1;

@@ -55,6 +55,8 @@ void LanceParties(int nombre) {
     interruption = false;
 
     // Each side models the player it faces now, whatever changed since.
+    Joueur1().adversaire.nom = Joueur2().nom;
+    Joueur2().adversaire.nom = Joueur1().nom;
     if (!partiePreparee) {
         Joueur1().Reinitialise();
         Joueur2().Reinitialise();
@@ -74,6 +76,7 @@ void LanceParties(int nombre) {
         else partieEnCours = false;  // the log asks the human to build the fleet
     } else {
         // The human's construction grid takes no clicks during machine play.
+        if (TVueGrille* vue = Joueur2().luiMeme.grille.vue) vue->FixeActif(false);
         TBoucleMachine boucle;
         for (int i = 0; i < nombre; ++i) {
             partieEnCours = true;
@@ -164,7 +167,7 @@ void TraiteReponse(const TCase& c, TJoueur& repondant, int code) {
 
 void Arrete() {
     // By what is actually running: the mode flags may have changed since.
-    if (boucleMachine && !modeHumain) {
+    if (boucleMachine) {
         interruption = true;
         EcritJournal(Traduit(L"Partie interrompue"));
         return;
@@ -185,7 +188,7 @@ void Arrete() {
         ParLeHumain();
         // Only a fleet being built makes a game to give up; otherwise the last
         // game's fleets were learned already.
-        FinDePartie(Joueur1());
+        if (partiePreparee) FinDePartie(Joueur1());
         return;
     }
     interruption = true;

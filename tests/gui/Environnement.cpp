@@ -94,7 +94,11 @@ bool AttendsAffichage(wxWindow* fenetre, int delaiMs) {
         Pompe(300);
         return fenetre->IsShown();
     }
-    return AttendsQue([&] { return estAffiche(fenetre->GetHandle()) != 0; }, delaiMs);
+    if (!AttendsQue([&] { return estAffiche(fenetre->GetHandle()) != 0; }, delaiMs)) return false;
+    // The X server's own notice of the mapping comes a little later; the
+    // toolkit takes it as "shown" even if the window was hidden meanwhile.
+    Pompe(150);
+    return true;
 }
 
 MainFrame& Principale() {

@@ -50,9 +50,10 @@ bool AttendsQue(const std::function<bool()>& condition, int delaiMs = 3000);
 // its relabelling (m_majLibelles cleared) and the layout has settled.
 bool Repeint();
 
-// Waits until a top-level window shown with Show() is really on screen (its
-// native window mapped): hiding it before that races with the toolkit's own
-// end of showing, which shows it again.
+// Waits until a top-level window shown with Show() is really on screen and
+// the server's notice of it has been handled: a window hidden before that
+// notice arrives is marked shown again by the toolkit (a user cannot be that
+// quick, a test can).
 bool AttendsAffichage(wxWindow* fenetre, int delaiMs = 3000);
 
 // Sends a command the way a menu item or a tool click arrives.

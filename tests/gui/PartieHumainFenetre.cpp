@@ -11,7 +11,8 @@
 #include "commands/Identifiants.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
-#include "model/Tir.h"
+#include "model/Composition.h"
+#include "model/Hasard.h"
 #include "personalities/ListePersonnalites.h"
 #include "tests/gui/Environnement.h"
 #include "tests/gui/VuesRendu.h"
@@ -123,7 +124,7 @@ TEST_F(PartieFenetre, LaFlottilleSeConstruitAuxClics) {
     // Right and left buttons do the same: a second click removes.
     f->m_journal->Clear();
     Clique(f->m_vueVotreGrille, 2, 0, wxEVT_RIGHT_DOWN);
-    EXPECT_TRUE(Journal().StartsWith("Déjà occupée\n"));
+    EXPECT_TRUE(Journal().StartsWith(L"Déjà occupée\n"));
     EXPECT_TRUE(Journal().Contains(" 1          1          4\n"));
     EXPECT_EQ(Joueur2().luiMeme.grille.Case(2, 0).etat, CaseVide);
 
@@ -134,7 +135,7 @@ TEST_F(PartieFenetre, LaFlottilleSeConstruitAuxClics) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0] == "Il est plus facile de construire la flottille des grands vers les petits bateaux" ||
                 messages[0] == "Un second clic sur une case la supprime" ||
-                messages[0] == "La structure attendue est récapitulée ci-contre")
+                messages[0] == L"La structure attendue est récapitulée ci-contre")
         << messages[0];
     EXPECT_EQ(Joueur2().luiMeme.grille.Case(8, 2).etat, CaseVide);
 
@@ -148,7 +149,7 @@ TEST_F(PartieFenetre, LaFlottilleSeConstruitAuxClics) {
 
 TEST_F(PartieFenetre, UneFlottilleCompleteFermeLaGrilleEtAttendLeLancement) {
     ASSERT_TRUE(ConstruitFlottille());
-    EXPECT_TRUE(FinitPar("flottille terminée, maintenant on joue\nBouton > pour lancer la partie\n"));
+    EXPECT_TRUE(FinitPar(L"flottille terminée, maintenant on joue\nBouton > pour lancer la partie\n"));
     EXPECT_FALSE(f->m_vueVotreGrille->IsEnabled());
     EXPECT_FALSE(Clique(f->m_vueVotreGrille, 5, 5));
     EXPECT_EQ(Joueur2().luiMeme.grille.Case(4, 1).etat, CaseInterdite);
@@ -168,7 +169,6 @@ TEST_F(PartieFenetre, UnePartieHonneteJusquAuGagnant) {
     EXPECT_FALSE(Journal().Contains("Tricheur!"));
     EXPECT_TRUE(BoutonsInactifs());
     EXPECT_FALSE(f->m_vueGrilleConnue->IsEnabled());
-    EXPECT_TRUE(MessagesVus().empty() || true);
 }
 
 TEST_F(PartieFenetre, UnTricheurEstDemasque) {
@@ -183,7 +183,7 @@ TEST_F(PartieFenetre, UnTricheurEstDemasque) {
     const wxString j1 = Joueur1().nom;
     EXPECT_TRUE(FinitPar(j1 + "\n" + j1 + " gagne\n"));
     // The button reads "coulé", the log says "Coulé!" before the answer line.
-    EXPECT_TRUE(Journal().Contains("Coulé!\n" + Joueur2().nom + " répond:Coulé!\n"));
+    EXPECT_TRUE(Journal().Contains(L"Coulé!\n" + Joueur2().nom + L" répond:Coulé!\n"));
 }
 
 // While the computer lays out its fleet the window keeps running its events.
@@ -235,7 +235,7 @@ TEST_F(PartieFenetre, LaFenetreSurvitAuxEvenementsPendantLePlacement) {
             if (!k.ferme) {
                 const wxString j1 = Joueur1().nom;
                 EXPECT_TRUE(FinitPar(j1 + "\n" + j1 + " gagne\n")) << Journal().Right(200);
-                EXPECT_FALSE(Journal().Contains("a joué"));
+                EXPECT_FALSE(Journal().Contains(L"a joué")) << Journal();
                 EXPECT_FALSE(Journal().Contains("A vous de jouer"));
                 EXPECT_TRUE(BoutonsInactifs());
                 EXPECT_FALSE(f->m_vueGrilleConnue->IsEnabled());

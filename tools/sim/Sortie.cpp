@@ -1,9 +1,11 @@
 #include "Sortie.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 std::string Utf8(const std::wstring& texte) {
     std::string octets;
@@ -43,6 +45,10 @@ bool TFichierProvisoire::Ouvre(const std::string& chemin, std::string& erreur) {
         return false;
     }
     provisoire_ = modele;
+    // The mode a plain new file would get, not the temporary file's 0600.
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    ::fchmod(fd, 0666 & ~masque);
     flux_ = ::fdopen(fd, "w");
     if (!flux_) {
         erreur = chemin + ": " + std::strerror(errno);

@@ -54,8 +54,7 @@ int main(int argc, char** argv) {
     std::string erreur;
     bool aide = false;
     if (!LitOptions(argc, argv, o, erreur, aide)) {
-        std::fprintf(stderr, "quelmor-sim: %s\n%s", erreur.c_str(), UsageSim);
-        return 2;
+        return Echec(erreur + " (--help for usage)");
     }
     if (aide) {
         std::fputs(UsageSim, stdout);
@@ -91,6 +90,7 @@ int main(int argc, char** argv) {
 
     int victoires[2] = {0, 0};
     std::vector<double> coupsGagnants;
+    if (!o.csv.empty()) std::fputs("winner,shots1,shots2,seconds\n", csv.Flux());
     for (const TBilanPartie& p : fenetre.parties) {
         ++victoires[p.gagnant - 1];
         coupsGagnants.push_back(p.tirs[p.gagnant - 1]);
