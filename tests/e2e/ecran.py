@@ -14,6 +14,9 @@ without any image library.  Every command prints plain words for the shell.
   ecran.py case W H COTE C R              -> "X Y": centre of square (C, R)
   ecran.py meme IMG1 IMG2 X Y W H         -> exit 0 when the two areas match
   ecran.py couleur IMG X Y W H R G B      -> number of pixels of that colour
+  ecran.py tir IMG X Y W H COTE           -> "C R": a square worth shooting at
+  ecran.py ferme WINDOW                   -> asks the window to close, as the
+                                             close box of a desktop would do
 """
 import struct
 import sys
@@ -226,6 +229,66 @@ def grille(img, x, y, l, h, cote):
     return lignes
 
 
+def tir(lignes):
+    """Next square to shoot at, from what the shooting grid shows: around a
+    hit first, else on a chequerboard, else anywhere.  Squares marked as
+    water or as forbidden are never chosen."""
+    cote = len(lignes)
+    libre = lambda c, r: 0 <= c < cote and 0 <= r < cote and lignes[r][c] == "."
+    for r in range(cote):
+        for c in range(cote):
+            if lignes[r][c] == "T":
+                for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                    if libre(c + dc, r + dr):
+                        return c + dc, r + dr
+    for parite in (0, 1):
+        for r in range(cote):
+            for c in range(cote):
+                if (c + r) % 2 == parite and libre(c, r):
+                    return c, r
+    return None
+
+
+def ferme(fenetre):
+    """Sends WM_DELETE_WINDOW, the close request of the window's close box."""
+    import ctypes
+    import os
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class Donnees(ctypes.Union):
+        _fields_ = [("b", ctypes.c_char * 20), ("s", ctypes.c_short * 10), ("l", ctypes.c_long * 5)]
+
+    class MessageClient(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                    ("message_type", ctypes.c_ulong), ("format", ctypes.c_int), ("data", Donnees)]
+
+    class Evenement(ctypes.Union):
+        _fields_ = [("xclient", MessageClient), ("pad", ctypes.c_long * 24)]
+
+    affichage = x11.XOpenDisplay(os.environ["DISPLAY"].encode())
+    if not affichage:
+        raise SystemExit("cannot open display")
+    ev = Evenement()
+    ev.xclient.type = 33  # ClientMessage
+    ev.xclient.window = fenetre
+    ev.xclient.message_type = x11.XInternAtom(affichage, b"WM_PROTOCOLS", 0)
+    ev.xclient.format = 32
+    ev.xclient.data.l[0] = x11.XInternAtom(affichage, b"WM_DELETE_WINDOW", 0)
+    ev.xclient.data.l[1] = 0  # CurrentTime
+    x11.XSendEvent(affichage, fenetre, 0, 0, ctypes.byref(ev))
+    x11.XFlush(affichage)
+    x11.XCloseDisplay(affichage)
+
+
 def main(args):
     cmd = args[0]
     if cmd == "client":
@@ -255,6 +318,12 @@ def main(args):
         img = Image(args[1])
         x, y, l, h, r, g, b = (int(v) for v in args[2:9])
         print(sum(1 for i in range(x, x + l) for j in range(y, y + h) if img.px(i, j) == (r, g, b)))
+    elif cmd == "tir":
+        img = Image(args[1])
+        choix = tir(grille(img, *(int(a) for a in args[2:7])))
+        print(*(choix if choix else ("-",)))
+    elif cmd == "ferme":
+        ferme(int(args[1], 0))
     else:
         raise SystemExit("unknown command " + cmd)
 

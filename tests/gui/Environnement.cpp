@@ -162,8 +162,13 @@ void FenetreTest::SetUp() {
     }
     f.m_choixForme->SetSelection(0);
     f.m_choixGrille->SetSelection(1);
-    f.m_apropos->Hide();
-    f.m_fiche->Hide();
+    // A window shown and hidden at once by the previous test may still get
+    // its late "shown" notice: let it come, then hide again.
+    for (int i = 0; i < 2; ++i) {
+        f.m_apropos->Hide();
+        f.m_fiche->Hide();
+        if (i == 0) Pompe(100);
+    }
     Repeint();
     f.m_journal->Clear();
     MessagesVus();

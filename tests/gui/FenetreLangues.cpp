@@ -1,6 +1,7 @@
 // Changing language relabels every text in place, from whatever language is
 // on screen, and never touches the log.
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
@@ -154,6 +155,7 @@ void Verifie(MainFrame& f, const Textes& t) {
 
 TEST_F(FenetreTest, TroisLanguesAllerEtRetour) {
     MainFrame& f = Principale();
+    const wxString joueur = f.m_fiche->m_choixJoueur->GetValue();
     f.EcritJournal(L"Nouvelle partie");
     f.EcritJournal(L"Machine1 répond:A l'eau!");
     const wxString journal = Journal();
@@ -165,6 +167,8 @@ TEST_F(FenetreTest, TroisLanguesAllerEtRetour) {
         ASSERT_TRUE(Repeint());
         Verifie(f, *t);
         EXPECT_EQ(Journal(), journal);
+        // Text entries keep what they hold.
+        EXPECT_EQ(f.m_fiche->m_choixJoueur->GetValue(), joueur);
     }
 }
 

@@ -3,11 +3,16 @@
 
 #include <wx/accel.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include "app/MainFrame.h"
+#include "commands/APropos.h"
 #include "commands/Identifiants.h"
+#include "personalities/FichePerso.h"
 #include "tests/gui/Environnement.h"
+#include "views/Tgraphique.h"
 
 namespace {
 struct Article {
@@ -157,4 +162,15 @@ TEST_F(FenetreTest, RelabelliseSansRaccourcisEtCocheSelonLEtat) {
     EXPECT_FALSE(barre->IsChecked(ID_ENGLISH));
     EXPECT_FALSE(barre->IsChecked(ID_ESPAGNOL));
     EXPECT_EQ(f.GetToolBar()->GetToolShortHelp(ID_QUITTER), "Quitter");
+}
+
+TEST_F(FenetreTest, LesIdentifiantsDonnesNeRecouvrentAucuneCommande) {
+    // The generator never hands out a command's number again, so no window
+    // built at run time can answer to a command's event table entry.
+    MainFrame& f = Principale();
+    EXPECT_GT(wxNewId(), ID_DERNIER_RESERVE);
+    const std::vector<wxWindow*> fenetres = {&f, f.m_panneau, f.m_journal, f.m_apropos, f.m_fiche,
+                                             f.m_vueVotreGrille, f.m_vueGrilleConnue};
+    for (wxWindow* w : fenetres)
+        EXPECT_TRUE(w->GetId() < ID_OUVRIR || w->GetId() > ID_DERNIER_RESERVE) << w->GetName();
 }

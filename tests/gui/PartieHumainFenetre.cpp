@@ -12,6 +12,7 @@
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
 #include "model/Composition.h"
+#include "model/Dimensions.h"
 #include "model/Hasard.h"
 #include "personalities/ListePersonnalites.h"
 #include "tests/gui/Environnement.h"
@@ -30,6 +31,13 @@ protected:
     void SetUp() override {
         FenetreTest::SetUp();
         f = &Principale();
+        // The grids and views follow the size in use, as the grid-size
+        // command leaves them.
+        if (LargeurGrille != TailleGrille || f->m_vueVotreGrille->m_cote != TailleGrille)
+            for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
+                j->luiMeme.grille.AppliqueTaille();
+                j->adversaire.grille.AppliqueTaille();
+            }
         FixeGraine(11);
         Joueur1().Reinitialise();
         Joueur2().Reinitialise();
