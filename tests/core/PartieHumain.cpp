@@ -77,16 +77,17 @@ protected:
         const std::wstring& j = fenetre_.journal;
         return j.size() >= fin.size() && j.compare(j.size() - fin.size(), fin.size(), fin) == 0;
     }
-    // The winner, from the two closing lines of the game.
     // Every answer stands on the human's grid, whatever the square held.
     static void ReponsesEcrites() {
         for (int c = 0; c < LargeurGrille; ++c)
             for (int l = 0; l < HauteurGrille; ++l) {
                 const int32_t vu = Joueur1().adversaire.grille.Case(c, l).etat;
-                if (vu == CaseEau || vu == CaseTouchee)
+                if (vu == CaseEau || vu == CaseTouchee) {
                     EXPECT_EQ(Joueur2().luiMeme.grille.Case(c, l).etat, vu) << c << "," << l;
+                }
             }
     }
+    // The winner, from the two closing lines of the game.
     std::wstring Gagnant() const {
         for (const wchar_t* nom : {L"Machine1", L"Machine2"})
             if (FinitPar(std::wstring(nom) + L"\n" + nom + L" gagne\n")) return nom;

@@ -54,6 +54,7 @@ TEST_F(RobustesseHumain, ChaquePartieFinitUneFoisSousToutesLesRegles) {
         total.mensonges += b.mensonges;
         total.veridiques += b.veridiques;
         total.mensongesDemasques += b.mensongesDemasques;
+        total.reparations += b.reparations;
         total.reconstructions += b.reconstructions;
         total.tirsRejoues += b.tirsRejoues;
         total.abandons += b.abandons;
@@ -68,12 +69,13 @@ TEST_F(RobustesseHumain, ChaquePartieFinitUneFoisSousToutesLesRegles) {
     }
     EXPECT_EQ(liste.Element(liste.Indice(L"Machine1")).nbGagnees, total.gagneesMachine1);
     // The mix really came round: both sides won, lies were told and caught,
-    // fleets were spoiled and rebuilt, squares shot twice, games given up.
+    // fleets were spoiled, mended and rebuilt, squares shot twice, games given up.
     EXPECT_GT(total.gagneesMachine1, 0);
     EXPECT_GT(total.gagneesMachine2, 0);
     EXPECT_GT(total.veridiques, 0);
     EXPECT_GT(total.mensonges, 0);
     EXPECT_GT(total.mensongesDemasques, 0);
+    EXPECT_GT(total.reparations, total.reconstructions);
     EXPECT_GT(total.reconstructions, 0);
     EXPECT_GT(total.tirsRejoues, 0);
     EXPECT_GT(total.abandons, 0);

@@ -5,6 +5,11 @@ the tools of the toolbar are, what each square of a grid view shows.
 Screenshots are binary PPM files (``import -window ID ppm:FILE``), read
 without any image library.  Every command prints plain words for the shell.
 
+  ecran.py geometrie IMG XPMDIR           -> shell assignments: the client
+        area (CX CY CW CH), the tools, buttons and log (OUTIL[name]="X Y",
+        window coordinates), the views (VUE[name]="X Y W H", client
+        coordinates) and the squares of the two large views
+        (CASE[view,C,R]="X Y", window coordinates)
   ecran.py client IMG                     -> "X Y W H": the client area
   ecran.py outils IMG XPMDIR NAME...      -> one "NAME X Y" per tool (centre)
   ecran.py pixel IMG X Y                  -> "R G B"
@@ -46,6 +51,9 @@ class Image:
             raise SystemExit("not a binary 8-bit PPM: " + chemin)
         self.l, self.h = int(champs[1]), int(champs[2])
         self.octets = donnees[i + 1:]
+
+    def ligne(self, y):
+        return self.octets[3 * y * self.l:3 * (y + 1) * self.l]
 
     def px(self, x, y):
         if not (0 <= x < self.l and 0 <= y < self.h):
@@ -89,16 +97,26 @@ def centre_case(l, h, cote, c, r):
 VOTRE = (260, 100, 390, 660)
 
 
+def positions(ligne, couleur):
+    """x of every pixel of that colour in one row of pixels."""
+    motif = bytes(couleur)
+    k = ligne.find(motif)
+    while k >= 0:
+        if k % 3 == 0:
+            yield k // 3
+            k = ligne.find(motif, k + 3)
+        else:
+            k = ligne.find(motif, k + 1)
+
+
 def client(img):
     """Finds the client area from the board of "Votre grille", the second
     group of columns that hold water-coloured pixels (the first is the left
     column of small grids, the third the opponent's grid)."""
-    colonnes = [False] * img.l
-    for x in range(img.l):
-        for y in range(0, img.h, 2):
-            if img.px(x, y) == CYAN:
-                colonnes[x] = True
-                break
+    colonnes = bytearray(img.l)
+    for y in range(0, img.h, 2):
+        for x in positions(img.ligne(y), CYAN):
+            colonnes[x] = 1
     groupes = []
     x = 0
     while x < img.l:
@@ -115,8 +133,8 @@ def client(img):
     if len(groupes) < 3:
         raise SystemExit("grid views not found (%d groups of water columns)" % len(groupes))
     x1, x2 = groupes[-2]
-    lignes = [y for y in range(img.h)
-              if any(img.px(x, y) == CYAN for x in range(x1, x2 + 1, 3))]
+    motif = bytes(CYAN)
+    lignes = [y for y in range(img.h) if motif in img.ligne(y)[3 * x1:3 * (x2 + 1)]]
     y1, y2 = lignes[0], lignes[-1]
     meilleur = None
     for cx in range(0, min(40, img.l)):
@@ -178,17 +196,16 @@ def proche(a, b, tol=6):
 
 
 def cherche(img, xpm, y0, y1):
+    """Centre of the picture on screen between rows y0 and y1, or None."""
     l, h, points = lit_xpm(xpm)
-    # the rarest colour of the picture as anchor
     compte = {}
     for _, _, c in points:
         compte[c] = compte.get(c, 0) + 1
+    # the rarest colour of the picture as anchor
     ancre = min(points, key=lambda p: (compte[p[2]], p[1], p[0]))
     trouve = []
     for y in range(max(0, y0), min(img.h, y1)):
-        for x in range(img.l):
-            if not proche(img.px(x, y), ancre[2]):
-                continue
+        for x in positions(img.ligne(y), ancre[2]):
             ox, oy = x - ancre[0], y - ancre[1]
             faux = sum(1 for dx, dy, c in points if not proche(img.px(ox + dx, oy + dy), c))
             if faux <= len(points) // 20:
@@ -219,10 +236,15 @@ def grille(img, x, y, l, h, cote):
             elif p == (255, 0, 0):
                 ligne += "/"
             elif p == FACE:
-                # the top bevel of the tile: light when the ship is intact
-                by = plateau(200 + r * s + 75, h)
-                q = img.px(x + cx, y + by)
-                ligne += "B" if q == CLAIR else ("T" if q == SOMBRE else "?")
+                # the top bevel of the tile: light when the ship is intact,
+                # dark when it is hit
+                haut = y + plateau(200 + r * s, h)
+                ligne += "?"
+                for dy in range(1, 6):
+                    q = img.px(x + cx, haut + dy)
+                    if q in (CLAIR, SOMBRE):
+                        ligne = ligne[:-1] + ("B" if q == CLAIR else "T")
+                        break
             else:
                 ligne += "?"
         lignes.append(ligne)
@@ -289,9 +311,44 @@ def ferme(fenetre):
     x11.XCloseDisplay(affichage)
 
 
+VUES = {"votre": VOTRE, "connue": (625, 100, 390, 660),
+        "adversaire": (10, 533, 260, 433), "vue": (10, 100, 260, 433)}
+PANNEAU = (300, 750, 700, 250)
+BOUTONS = {"eau": (10, 10, 140, 320), "touche": (10, 340, 140, 320), "coule": (10, 670, 140, 320)}
+JOURNAL = (560, 10, 400, 960)
+OUTILS = ("arrete", "lance", "francais", "english", "espagnol", "personnalite", "quitter")
+
+
+def geometrie(img, dossier_xpm):
+    cx, cy, cw, ch = client(img)
+    print("CX=%d CY=%d CW=%d CH=%d" % (cx, cy, cw, ch))
+    for nom in OUTILS:
+        p = cherche(img, "%s/%s.xpm" % (dossier_xpm, nom), 0, cy)
+        if not p:
+            raise SystemExit("tool %s not found on the toolbar" % nom)
+        print('OUTIL[%s]="%d %d"' % ((nom,) + p))
+    px, py, pw, ph = rect(cw, ch, *PANNEAU)
+    for nom, place in BOUTONS.items():
+        bx, by, bw, bh = rect(pw, ph, *place)
+        print('OUTIL[%s]="%d %d"' % (nom, cx + px + bx + bw // 2, cy + py + by + bh // 2))
+    jx, jy, jw, jh = rect(pw, ph, *JOURNAL)
+    # low in the log, below its text: a click there only moves the caret
+    print('OUTIL[journal]="%d %d"' % (cx + px + jx + jw // 2, cy + py + jy + jh - 8))
+    for nom, place in VUES.items():
+        vx, vy, vw, vh = rect(cw, ch, *place)
+        print('VUE[%s]="%d %d %d %d"' % (nom, vx, vy, vw, vh))
+        if nom in ("votre", "connue"):
+            for c in range(10):
+                for r in range(10):
+                    x, y = centre_case(vw, vh, 10, c, r)
+                    print('CASE[%s,%d,%d]="%d %d"' % (nom, c, r, cx + vx + x, cy + vy + y))
+
+
 def main(args):
     cmd = args[0]
-    if cmd == "client":
+    if cmd == "geometrie":
+        geometrie(Image(args[1]), args[2])
+    elif cmd == "client":
         print(*client(Image(args[1])))
     elif cmd == "outils":
         img = Image(args[1])

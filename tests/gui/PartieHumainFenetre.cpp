@@ -155,6 +155,22 @@ TEST_F(PartieFenetre, LaFlottilleSeConstruitAuxClics) {
     EXPECT_EQ(Pixel(image, PixelPlateau(200 + 2.5 * 960, w), PixelPlateau(200 + 0.5 * 960, h)), cyan);
 }
 
+TEST_F(PartieFenetre, LesVuesDeLaMachineNeMenentPasAuJeu) {
+    Commande(ID_LANCE);
+    f->m_journal->Clear();
+    for (Tgraphique* vue : {f->m_vueGrilleAdversaire, f->m_vueVotreGrilleVue}) {
+        vue->FixeActif(true);  // even enabled
+        Clique(vue, 5, 5);
+        vue->FixeActif(false);
+    }
+    EXPECT_EQ(Journal(), wxString());
+    EXPECT_TRUE(Joueur2().luiMeme.bateaux.empty());
+    for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
+        EXPECT_EQ(j->luiMeme.grille.Case(5, 5).etat, CaseVide);
+        EXPECT_EQ(j->adversaire.grille.Case(5, 5).etat, CaseVide);
+    }
+}
+
 TEST_F(PartieFenetre, UneFlottilleCompleteFermeLaGrilleEtAttendLeLancement) {
     ASSERT_TRUE(ConstruitFlottille());
     EXPECT_TRUE(FinitPar(L"flottille terminée, maintenant on joue\nBouton > pour lancer la partie\n"));

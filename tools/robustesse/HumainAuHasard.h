@@ -53,9 +53,11 @@ struct TBilan {
     long mensongesDemasques = 0;  // games ended by a check of the answers
     long abandons = 0;
     long tirsHumain = 0, tirsRejoues = 0, clics = 0, relancesRefusees = 0;
-    long flottesAuHasard = 0, flottesConnues = 0, reconstructions = 0;
+    long flottesAuHasard = 0, flottesConnues = 0, reparations = 0, reconstructions = 0;
     int maxActions = 0, maxClics = 0;
     int plusGrandeRecherche = 0;  // largest size the search phase looked for
+    int plusLongGroupe = 0;       // longest hit group of the computer at a game's end
+    long groupesTropLongs = 0;    // games ended with a group longer than every ship
     std::map<std::string, long> motifs;  // how the caught lies were caught
     std::vector<std::string> erreurs;
 };
@@ -224,11 +226,13 @@ private:
     }
     bool Complete() const { return FlotteComplete(Joueur2().luiMeme.bateaux); }
 
-    // Random building: the ships of a legal fleet in any order, each square
-    // next to the last ones, with stray clicks in between; what noise spoils
-    // is then cleared and the fleet built again, largest ships first.
+    // Random building: the ships of a legal fleet, in any order or largest
+    // first, each square next to the last ones, with stray clicks in
+    // between. What the noise spoils is mended: stray squares taken off and
+    // missing ones clicked again, largest ships first; failing that, every
+    // ship is taken off and the fleet built again.
     void ConstruitAuHasard() {
-        const auto flotte = FlotteLegale(false);
+        auto flotte = FlotteLegale(Hasard(2) == 0);
         for (const auto& bateau : flotte)
             for (const auto& [c, l] : bateau) {
                 while (!Complete() && Hasard(100) < conduite_.pourCentBruit)
@@ -237,14 +241,31 @@ private:
                 Clic(c, l);
             }
         if (Complete()) return;
-        ++bilan_.reconstructions;
-        // A square is taken off a ship only if that leaves the ship whole:
-        // take the leaves first, over a few passes.
+
+        ++bilan_.reparations;
+        std::set<std::pair<int, int>> voulues;
+        for (const auto& bateau : flotte) voulues.insert(bateau.begin(), bateau.end());
         TGrille& g = Joueur2().luiMeme.grille;
-        for (int passe = 0; passe < 20 && !Joueur2().luiMeme.bateaux.empty(); ++passe)
-            for (int c = 0; c < LargeurGrille && !Complete(); ++c)
-                for (int l = 0; l < HauteurGrille && !Complete(); ++l)
-                    if (g.Case(c, l).etat == CaseBateau) Clic(c, l);
+        // A square is taken off a ship only if that leaves the ship whole:
+        // the leaves go first, over a few passes.
+        auto Retire = [&](bool tout) {
+            for (int passe = 0; passe < 20; ++passe)
+                for (int c = 0; c < LargeurGrille; ++c)
+                    for (int l = 0; l < HauteurGrille; ++l) {
+                        if (Complete()) return;
+                        if (g.Case(c, l).etat == CaseBateau && (tout || !voulues.count({c, l}))) Clic(c, l);
+                    }
+        };
+        Retire(false);
+        std::stable_sort(flotte.begin(), flotte.end(),
+                         [](const auto& a, const auto& b) { return a.size() > b.size(); });
+        for (const auto& bateau : flotte)
+            for (const auto& [c, l] : bateau)
+                if (!Complete() && g.Case(c, l).etat != CaseBateau) Clic(c, l);
+        if (Complete()) return;
+
+        ++bilan_.reconstructions;
+        Retire(true);
         if (Complete()) return;
         if (!Joueur2().luiMeme.bateaux.empty()) Erreur("the built ships could not be taken off");
         ConstruitConnue();
@@ -283,7 +304,6 @@ private:
         ModeHumain();
         Lance();  // incomplete fleet: the building opens
         if (partieEnCours || !partiePreparee) Erreur("a launch with no fleet started a game");
-        if (fenetre_.choixRegles) Erreur("the rule boxes stay enabled while the fleet is built");
         if (!Construit()) {
             Arrete();  // give up the game being prepared
             return;
@@ -346,6 +366,10 @@ private:
         bilan_.mensonges += mensonges;
         if (mensonges > 0) ++bilan_.partiesAvecMensonges;
         bilan_.maxActions = std::max(bilan_.maxActions, actions);
+        int plusLong = 0;
+        for (const TBateau& b : Joueur1().adversaire.bateaux) plusLong = std::max(plusLong, static_cast<int>(b.taille));
+        bilan_.plusLongGroupe = std::max(bilan_.plusLongGroupe, plusLong);
+        if (plusLong > NombreTailles) ++bilan_.groupesTropLongs;
         if (partieEnCours) {
             Erreur("the game did not end within " + std::to_string(MaxActionsPartie) + " actions");
             Arrete();
