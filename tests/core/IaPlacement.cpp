@@ -15,6 +15,13 @@
 #include "model/Grille.h"
 
 namespace {
+// The last line of the log, without its line break.
+std::wstring DerniereLigne(const std::wstring& journal) {
+    const size_t fin = journal.size() - (!journal.empty() && journal.back() == L'\n' ? 1 : 0);
+    const size_t debut = journal.rfind(L'\n', fin == 0 ? 0 : fin - 1);
+    return journal.substr(debut == std::wstring::npos ? 0 : debut + 1, fin - (debut == std::wstring::npos ? 0 : debut + 1));
+}
+
 
 class IaPlacement : public TPartieTest {
 protected:
@@ -110,12 +117,14 @@ TEST_P(IaPlacementRegles, FlotteLegaleEtJournal) {
         EXPECT_TRUE(j.candidats.empty());
         EXPECT_FALSE(j.enChasse);
 
-        // "\n" name "flottille en construction" "\n", then ever smaller
-        // distances with two decimals, each followed by a blank (two close
-        // ones may read the same once rounded).
+        // "\n" name "flottille en construction" "\n", then a line of ever
+        // smaller distances with two decimals, each followed by a blank (two
+        // close ones may read the same once rounded).
         const std::wstring entete = L"\nMachine1 flottille en construction\n";
         ASSERT_EQ(fenetre_.journal.substr(0, entete.size()), entete);
-        const std::wstring distances = fenetre_.journal.substr(entete.size());
+        ASSERT_EQ(fenetre_.journal.back(), L'\n');
+        const std::wstring distances =
+            fenetre_.journal.substr(entete.size(), fenetre_.journal.size() - entete.size() - 1);
         EXPECT_TRUE(std::regex_match(std::string(distances.begin(), distances.end()),
                                      std::regex("([0-9]+\\.[0-9]{2} )+")))
             << std::string(distances.begin(), distances.end());
@@ -250,7 +259,7 @@ TEST_F(IaPlacement, LaFlotteGardeeEstLaPlusProcheDeLaClasseTiree) {
         fenetre_.cessions = 0;
         j.PlaceFlottille();
         // The last distance of the line is the one of the fleet kept.
-        std::wstring ligne = fenetre_.journal.substr(fenetre_.journal.rfind(L'\n') + 1);
+        std::wstring ligne = DerniereLigne(fenetre_.journal);
         ligne.pop_back();
         const std::wstring derniere = ligne.substr(ligne.rfind(L' ') + 1);
         const double gardee = std::stod(derniere);
@@ -289,7 +298,7 @@ TEST_F(IaPlacement, UnPremierEssaiAssezProcheEstGardeSeul) {
             for (const TCase* c : b.cases) pose.push_back({c->colonne, c->ligne});
         EXPECT_EQ(pose, premier);
         EXPECT_EQ(fenetre_.cessions, 1);
-        const std::wstring distances = fenetre_.journal.substr(fenetre_.journal.rfind(L'\n') + 1);
+        const std::wstring distances = DerniereLigne(fenetre_.journal);
         EXPECT_EQ(std::count(distances.begin(), distances.end(), L' '), 1) << "one distance";
         return;
     }

@@ -22,6 +22,7 @@
 #include "app/ProjetdeBaseApp.h"
 #include "commands/APropos.h"
 #include "game/EtatPartie.h"
+#include "game/Joueur.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Composition.h"
 #include "model/Dimensions.h"
@@ -155,10 +156,15 @@ void FenetreTest::SetUp() {
     partiePreparee = false;
     interruption = false;
     fermetureDemandee = false;
-    if (FormeBateaux != 0 || TailleGrille != 10) {
+    if (FormeBateaux != 0 || TailleGrille != 10 || LargeurGrille != 10) {
         FormeBateaux = 0;
         TailleGrille = 10;
         DefinitComposition();
+        // The grids and their views take the size back, as the grid command does.
+        for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
+            j->luiMeme.grille.AppliqueTaille();
+            j->adversaire.grille.AppliqueTaille();
+        }
     }
     f.m_choixForme->SetSelection(0);
     f.m_choixGrille->SetSelection(1);
