@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include <wx/sysopt.h>
+
 #include <wx/button.h>
 #include <wx/filename.h>
 #include <wx/fs_arc.h>
@@ -140,6 +142,9 @@ void MainFrame::Construit() {
 
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     AjouteLecteurArchives();
+    // The help pages are HTML whatever the system's MIME table says of
+    // their extension (some map .htm to XHTML, which the help shows as text).
+    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
     m_aide = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, this);
     m_aide->Initialize(m_repertoireRessources + "/" + "quelmorfrahlp.zip");
     m_aide->AddBook(wxFileName(m_repertoireRessources + "/" + "quelmorenghlp.zip"), false);

@@ -13,7 +13,12 @@ wxString RepertoireRessources(const wxString& dossierProgramme, const wxString& 
 
 wxString RepertoireRessources() {
     const wxFileName programme(wxStandardPaths::Get().GetExecutablePath());
-    return RepertoireRessources(programme.GetPath(), QUELMOR_DATADIR);
+    const wxString dossier = RepertoireRessources(programme.GetPath(), QUELMOR_DATADIR);
+    if (wxFileExists(dossier + "/quelmorfrahlp.zip")) return dossier;
+    // Installed under another prefix than the one it was built for:
+    // <prefix>/bin/quelmor reads <prefix>/share/quelmor.
+    const wxString voisin = programme.GetPath() + "/../share/quelmor";
+    return wxFileExists(voisin + "/quelmorfrahlp.zip") ? voisin : dossier;
 }
 
 wxString RepertoireProfils(const wxString& xdgDataHome, const wxString& maison) {
