@@ -1,19 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the core tests and
-# the window tests under a virtual display.
+# Installs what is missing, builds, and runs every test:
+#  1. the core tests and the window tests, under a virtual display;
+#  2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#  3. the end-to-end test: the installed program played with real X input.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/dependances.sh
 installe_paquets "${PAQUETS_CONSTRUCTION[@]}" "${PAQUETS_TESTS[@]}"
 
 jobs=$(nproc)
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-test -j"$jobs"
+ecran=(xvfb-run -a -s "-screen 0 1280x1024x24")
 
 # Tests never touch the player's own profiles.
 export XDG_DATA_HOME
 XDG_DATA_HOME=$(mktemp -d)
-trap 'rm -rf "$XDG_DATA_HOME"' EXIT
+prefixe=$(mktemp -d)
+trap 'rm -rf "$XDG_DATA_HOME" "$prefixe"' EXIT
 
-cd build-test
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j1
+echo "== Build and tests"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-test -j"$jobs"
+(cd build-test && "${ecran[@]}" ctest --output-on-failure -j"$jobs")
+
+echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELMOR_SANITIZE=ON -DQUELMOR_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+(cd build-asan &&
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    "${ecran[@]}" ctest --output-on-failure -j"$jobs")
+
+echo "== End to end, with real input on the installed program"
+cmake --install build-test --prefix "$prefixe" >/dev/null
+tests/e2e/e2e.sh "$prefixe/bin/quelmor"

@@ -19,4 +19,4 @@ installe_paquets() {
 }
 
 PAQUETS_CONSTRUCTION=(build-essential cmake libwxgtk3.2-dev)
-PAQUETS_TESTS=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
+PAQUETS_TESTS=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick python3)
