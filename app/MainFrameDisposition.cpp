@@ -24,8 +24,14 @@ void Place(wxWindow* fenetre, int x, int y, int largeur, int hauteur) {
 }
 
 void TraduitChoix(wxRadioBox* choix, const std::initializer_list<const wchar_t*>& textes) {
+    // Setting a label, even to the same text, makes the toolkit repaint the
+    // window, which would lay it out again: change only what differs.
     unsigned int i = 0;
-    for (const wchar_t* texte : textes) choix->SetString(i++, Traduit(texte));
+    for (const wchar_t* texte : textes) {
+        const wxString libelle(Traduit(texte));
+        if (choix->GetString(i) != libelle) choix->SetString(i, libelle);
+        ++i;
+    }
 }
 }  // namespace
 
@@ -52,7 +58,9 @@ void MainFrame::Dispose() {
     TraduitChoix(m_choixGrille, {L"5  cases", L"10 cases", L"12 cases"});
     m_choixGrille->Enable(!partiePreparee);
     Place(m_journal, 560, 10, 400, 960);
-    m_journal->SetInsertionPointEnd();
+    // Only when the caret is elsewhere: the player may be selecting text.
+    if (m_journal->GetInsertionPoint() != m_journal->GetLastPosition())
+        m_journal->SetInsertionPointEnd();
     Place(m_vueVotreGrille, 260, 100, 390, 660);
     Place(m_vueGrilleConnue, 625, 100, 390, 660);
     Place(m_vueGrilleAdversaire, 10, 533, 260, 433);

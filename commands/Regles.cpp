@@ -10,7 +10,10 @@
 
 void MainFrame::OnForme(wxCommandEvent&) {
     const int choix = m_choixForme->GetSelection();
-    FormeBateaux = (choix == 1 || choix == 2) ? choix : 0;
+    const int forme = (choix == 1 || choix == 2) ? choix : 0;
+    // GTK also reports a click on the item already chosen: that changes nothing.
+    if (forme == FormeBateaux) return;
+    FormeBateaux = forme;
     // The log names the rules differently from the box: "tordue", "libre".
     const wchar_t* const noms[] = {L"traditionnelle", L"tordue", L"libre"};
     AjouteJournal(Traduit(L"Nouvelle forme des bateaux:") + Traduit(noms[FormeBateaux]) + L"\n");
@@ -19,7 +22,10 @@ void MainFrame::OnForme(wxCommandEvent&) {
 
 void MainFrame::OnGrille(wxCommandEvent&) {
     const int choix = m_choixGrille->GetSelection();
-    TailleGrille = choix == 0 ? 5 : choix == 1 ? 10 : 12;
+    const int taille = choix == 0 ? 5 : choix == 1 ? 10 : 12;
+    // GTK also reports a click on the item already chosen: that changes nothing.
+    if (taille == TailleGrille && LargeurGrille == TailleGrille) return;
+    TailleGrille = taille;
     DefinitComposition();
     Joueur1().luiMeme.grille.AppliqueTaille();
     Joueur1().adversaire.grille.AppliqueTaille();

@@ -80,6 +80,9 @@ void LanceParties(int nombre) {
         TBoucleMachine boucle;
         for (int i = 0; i < nombre; ++i) {
             partieEnCours = true;
+            // The end of the last game laid the window out and freed the rule
+            // boxes; the next game yields before it starts.
+            Fenetre().ActiveChoixRegles(false);
             Fenetre().FocusJournal();
             PartieMachineMachine();
             Joueur1().Reinitialise();

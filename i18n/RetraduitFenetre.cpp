@@ -15,8 +15,10 @@ wxString Retraduit(TDictionnaire& dico, const wxString& texte) {
 }
 
 void Parcourt(TDictionnaire& dico, wxWindow* fenetre) {
-    if (wxDynamicCast(fenetre, wxTextCtrl)) return;
-    if (auto* cadre = wxDynamicCast(fenetre, wxFrame))
+    // The language's own casts: the toolkit's macro first converts the
+    // pointer to the asked type, which is undefined for any other window.
+    if (dynamic_cast<wxTextCtrl*>(fenetre)) return;
+    if (auto* cadre = dynamic_cast<wxFrame*>(fenetre))
         cadre->SetTitle(Retraduit(dico, cadre->GetTitle()));
     else
         fenetre->SetLabel(Retraduit(dico, fenetre->GetLabel()));

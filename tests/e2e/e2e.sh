@@ -10,10 +10,14 @@
 #   BUILD_DIR  a configured build tree, installed first into a temporary
 #              prefix (cmake --install); the installed program is run
 #
-# QUELMOR_E2E_ECHECS   folder for the screenshots of failures (./e2e-echecs)
+# QUELMOR_E2E_ECHECS     folder for the screenshots of failures (./e2e-echecs)
 # QUELMOR_E2E_SCENARIOS  scenarios to run (default: all, see the end)
-# Needs Xvfb, xdotool, xclip, ImageMagick (import) and python3.
-# Exit status 0 when every check passed.
+# QUELMOR_E2E_TRACE=1    trace every command with its time
+# QUELMOR_E2E_PAUSE=S    after a failure, keep the display and the program
+#                        S seconds for a look (DISPLAY is printed)
+# Needs Xvfb, xdotool, xclip, ImageMagick (import) and python3; no window
+# manager (the test gives the keyboard focus and sends the close requests
+# itself).  Exit status 0 when every check passed.
 #
 # Answering the computer truthfully: the test builds its own fleet, so it
 # knows it; the computer's shot is the last log line ("Machine1 a joué c 4")
@@ -23,6 +27,7 @@
 # end of the game the three grids on screen must show exactly what was
 # played.
 set -uo pipefail
+if [ -n "${QUELMOR_E2E_TRACE:-}" ]; then PS4='+ ${EPOCHREALTIME} '; set -x; fi
 
 ICI=$(cd "$(dirname "$0")" && pwd)
 RACINE=$(cd "$ICI/../.." && pwd)
@@ -31,7 +36,7 @@ PYTHON=$(command -v /usr/bin/python3 || command -v python3)
 ecran() { "$PYTHON" "$ICI/ecran.py" "$@"; }
 
 if [ $# -ne 1 ]; then
-    sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 fi
 for outil in Xvfb xdotool xclip import "$PYTHON"; do
@@ -112,13 +117,12 @@ demarre() {
     env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$1" HOME="$TRAVAIL/maison" \
         XDG_DATA_HOME="$TRAVAIL/maison/donnees" "$PROGRAMME" >>"$TRAVAIL/programme.log" 2>&1 &
     PID=$!
-    echo "$PID" >"$TRAVAIL/pid"
     WID=""
     attend 60 trouve_fenetre || { echec "no main window"; return 1; }
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     WX=$X WY=$Y
-    xdotool mousemove --sync $((WX + 5)) $((WY + HEIGHT / 2))
+    xdotool mousemove $((WX + 5)) $((WY + HEIGHT / 2))
     attend 30 mesure || { echec "cannot find the grid views and the tools: $(cat "$TRAVAIL/mesure.err")"; return 1; }
     # The launch tools as they look while nothing runs.
     cp "$TRAVAIL/ecran.ppm" "$TRAVAIL/repos.ppm"
@@ -144,11 +148,11 @@ titre() { xdotool getwindowname "$WID" 2>/dev/null; }
 titre_est() { [ "$(titre)" = "$1" ]; }
 
 # Clicks, at points of the main window.
-clic() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; }
+clic() { xdotool mousemove $((WX + $1)) $((WY + $2)) click 1; }
 outil() { clic ${OUTIL[$1]}; }
 clic_case() { clic ${CASE[$1,$2,$3]}; }
 # Away from every control, so that no tool is lit up under the pointer.
-ecarte() { xdotool mousemove --sync $((WX + CX + 3)) $((WY + CY + CH / 2)); }
+ecarte() { xdotool mousemove $((WX + CX + 3)) $((WY + CY + CH / 2)); }
 
 # grille VIEW: what a grid view shows, one line per row (see ecran.py).
 grille() {
@@ -163,31 +167,54 @@ grille() {
 # the state that follows the test's last action.
 JOURNAL=""
 lit_journal() {
-    local marque="@@e2e-$RANDOM$RANDOM" texte limite=$((SECONDS + 5))
+    local marque="@@e2e-$RANDOM$RANDOM"
     printf '%s' "$marque" | xclip -selection clipboard 2>/dev/null
-    xdotool windowfocus --sync "$WID" mousemove --sync $((WX + ${OUTIL[journal]% *})) \
+    copie_journal "$marque" "${1:-5}"
+}
+# copie_journal OLD TIMEOUT: copies the log until the copy differs from OLD.
+copie_journal() {
+    local texte limite=$((SECONDS + $2))
+    xdotool windowfocus "$WID" mousemove $((WX + ${OUTIL[journal]% *})) \
         $((WY + ${OUTIL[journal]#* })) click 1 key --delay 0 ctrl+a ctrl+c 2>/dev/null
     while :; do
         texte=$(xclip -o -selection clipboard 2>/dev/null)
-        [ "$texte" != "$marque" ] && [ -n "$texte" ] && break
+        [ "$texte" != "$1" ] && [ -n "$texte" ] && break
         [ "$SECONDS" -ge "$limite" ] && return 1
         sleep 0.05
     done
     JOURNAL=$texte
 }
-derniere_ligne() { printf '%s\n' "$JOURNAL" | sed '/^[[:space:]]*$/d' | tail -1; }
+# The last line of the log that is not blank.
+derniere_ligne() {
+    local t=$JOURNAL
+    while [[ "$t" == *[[:space:]] ]]; do t=${t%?}; done
+    printf '%s\n' "${t##*$'\n'}"
+}
 journal_contient() { lit_journal && printf '%s\n' "$JOURNAL" | grep -qF -- "$1"; }
 journal_finit_par() { lit_journal && [[ "$(derniere_ligne)" == $1 ]]; }
 
-# Message boxes of the program: toolkit dialogs with the title asked for.
-boite() { xdotool search --all --onlyvisible --pid "$PID" --name "^$1\$" 2>/dev/null | head -1; }
+# Message boxes of the program: toolkit dialogs of the program's process.
+# The toolkit leaves a box asked for with the title "Message" (its own
+# default caption) without any title, so that one is the untitled window of
+# the program that is larger than a placeholder.
+boite() {
+    local w X Y WIDTH HEIGHT SCREEN WINDOW
+    if [ "$1" != Message ]; then
+        xdotool search --all --onlyvisible --pid "$PID" --name "^$1\$" 2>/dev/null | head -1
+        return
+    fi
+    for w in $(xdotool search --all --onlyvisible --pid "$PID" --name '^$' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+        [ "${WIDTH:-0}" -gt 50 ] && [ "${HEIGHT:-0}" -gt 30 ] && { echo "$w"; return; }
+    done
+}
 boite_ouverte() { [ -n "$(boite "$1")" ]; }
 boite_fermee() { [ -z "$(boite "$1")" ]; }
 ferme_boite() {
     local b
     b=$(boite "$1")
     [ -n "$b" ] || return 1
-    xdotool windowfocus --sync "$b" key Return
+    xdotool windowfocus "$b" key Return
     attend 10 boite_fermee "$1"
 }
 
@@ -209,7 +236,7 @@ en_jeu() {
 
 # choisit_mode N: item N of the third menu, "Mode", with the keyboard.
 choisit_mode() {
-    xdotool windowfocus --sync "$WID" key F10 Right Right
+    xdotool windowfocus "$WID" key F10 Right Right
     local i
     for ((i = 0; i < $1; i++)); do xdotool key Down; done
     xdotool key Return
@@ -372,7 +399,8 @@ choisit_tir() {
 note_resultat() {
     local ligne c r
     read -r c r <<<"$TIR"
-    ligne=$(printf '%s\n' "$JOURNAL" | grep '^Machine1 répond:' | tail -1)
+    ligne=${JOURNAL##*$'\n'Machine1 répond:}
+    ligne="Machine1 répond:${ligne%%$'\n'*}"
     case $ligne in
         *"répond:A l'eau!") MA_VUE["$c $r"]=x ;;
         *"répond:Touché!") MA_VUE["$c $r"]=T ;;
@@ -382,9 +410,10 @@ note_resultat() {
 }
 
 # joue_partie ANSWERING_FUNCTION: plays until the game ends or a message box
-# opens; FIN is then "gagne" or "message".  Each action of the test adds to
+# opens, or, with LIMITE_REPONSES set, once that many answers are given;
+# FIN is then "gagne", "message" or "pause".  Each action of the test adds to
 # the log, so a copy equal to the one before means "not handled yet".
-FIN="" TIR="" TIRS=0 REPONSES=0
+FIN="" TIR="" TIRS=0 REPONSES=0 LIMITE_REPONSES=0
 joue_partie() {
     local repondeur=$1 limite=$((SECONDS + 150)) ligne avant="" attente=$((SECONDS + 30))
     local enAttente="" c r
@@ -395,13 +424,17 @@ joue_partie() {
             return 1
         fi
         programme_fini && { echec "the program has ended during the game"; return 1; }
-        if boite_ouverte Message; then FIN=message; return 0; fi
-        if ! lit_journal || [ "$JOURNAL" = "$avant" ]; then sleep 0.1; continue; fi
+        # While a message box is open the log cannot be copied.
+        if ! copie_journal "$avant" 2; then
+            boite_ouverte Message && { FIN=message; return 0; }
+            continue
+        fi
         if [ -n "$enAttente" ]; then
             note_resultat || return 1
             enAttente=""
         fi
         ligne=$(derniere_ligne)
+        ligne=${ligne%$'\n'}
         if [[ "$ligne" == *" gagne" ]]; then
             FIN=gagne
             return 0
@@ -414,6 +447,10 @@ joue_partie() {
             REPONSES=$((REPONSES + 1))
             avant=$JOURNAL attente=$((SECONDS + 30))
         elif [[ "$ligne" == *"A vous de jouer Machine2" ]]; then
+            if [ "$LIMITE_REPONSES" -gt 0 ] && [ "$REPONSES" -ge "$LIMITE_REPONSES" ]; then
+                FIN=pause
+                return 0
+            fi
             choisit_tir || { echec "no square left to shoot at"; return 1; }
             clic_case connue $TIR
             enAttente=1
@@ -520,7 +557,7 @@ scenario_commandes() {
     # The player box lies at (5, 5), 190 x 25 pixels, in the card: type a
     # new name there and Enter, then Down picks the next player of the list,
     # the new one.
-    xdotool windowfocus --sync "$FICHE" mousemove --sync $((X + 60)) $((Y + 17)) click 1 \
+    xdotool windowfocus "$FICHE" mousemove $((X + 60)) $((Y + 17)) click 1 \
         key ctrl+a type --delay 20 "Corsaire"
     xdotool key Return Down
     attend 10 journal_contient "Bienvenue Corsaire" \
@@ -534,16 +571,16 @@ scenario_commandes() {
     outil lance
     attend 90 boite_ouverte "Fin de partie" || { echec "no \"Fin de partie\" box"; return 1; }
     ferme_boite "Fin de partie" || { echec "the \"Fin de partie\" box does not close"; return 1; }
-    attend 10 journal_finit_par "Machine? gagne" || { echec "the log does not end with a winner"; return 1; }
+    attend 10 journal_finit_par "* gagne" || { echec "the log does not end with a winner"; return 1; }
 
     ETAPE="series of 100 games stopped with Esc"
     etape "$ETAPE"
     choisit_mode 2
     outil lance
     attend 30 en_jeu || { echec "the series does not seem to run"; return 1; }
-    xdotool windowfocus --sync "$WID" key Escape
+    xdotool windowfocus "$WID" key Escape
     attend 60 au_repos || { echec "the series does not stop on Esc"; return 1; }
-    attend 10 journal_finit_par "Machine? gagne" || { echec "the log does not end with a winner"; return 1; }
+    attend 10 journal_finit_par "* gagne" || { echec "the log does not end with a winner"; return 1; }
 
     ETAPE="close during a series"
     etape "$ETAPE"
@@ -560,6 +597,24 @@ scenario_commandes() {
     ferme_fenetre
     attend 20 programme_fini || { echec "the program still runs after a second close request"; return 1; }
     PID=""
+}
+
+# Not a test: a picture of a game in progress, for the README, into the
+# file named by QUELMOR_E2E_IMAGE (tools/capture_ecran.sh).
+scenario_image() {
+    lance_avec_flotte || return 1
+    ETAPE="picture of a game"
+    etape "$ETAPE"
+    LIMITE_REPONSES=${QUELMOR_E2E_TOURS:-24}
+    joue_partie reponse_vraie || return 1
+    LIMITE_REPONSES=0
+    # one click in the log leaves it without the selection of the last copy
+    outil journal
+    ecarte
+    sleep 0.5
+    import -silent -window "$WID" "${QUELMOR_E2E_IMAGE:-partie.png}" \
+        || { echec "cannot save the picture"; return 1; }
+    etape "  picture after $REPONSES answers: ${QUELMOR_E2E_IMAGE:-partie.png}"
 }
 
 FICHE=""

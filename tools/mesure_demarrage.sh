@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# Start-up time and memory of Bataille navale beside three other programs,
+# measured in one run on one virtual display:
+#   - the game (installed program, or a build tree installed first),
+#   - a bare wxWidgets frame (a wxApp showing one wxFrame, built here),
+#   - the client of gbatnav (gbnclient) and KNavalBattle, two other
+#     battleship games from Debian (apt-get install gbatnav knavalbattle).
+#
+# For each program, N rounds (default 5), the programs taking turns:
+#   mapping time   from the exec of the program to the MapNotify of its
+#                  first top-level window larger than 50 x 50 pixels
+#   resident size  VmRSS of the process (/proc/PID/status), 3 s after that
+# and the median of the rounds is printed.
+#
+# Usage: tools/mesure_demarrage.sh PROGRAM|BUILD_DIR [ROUNDS]
+# Needs Xvfb, python3, g++ and wx-config (libwxgtk3.2-dev).  Programs that
+# are not installed are left out of the table.
+set -uo pipefail
+
+if [ $# -lt 1 ]; then
+    sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//' >&2
+    exit 2
+fi
+TOURS=${2:-5}
+PYTHON=$(command -v /usr/bin/python3 || command -v python3)
+TRAVAIL=$(mktemp -d "${TMPDIR:-/tmp}/quelmor-demarrage.XXXXXX")
+XVFB_PID=""
+nettoie() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$TRAVAIL"
+}
+trap nettoie EXIT
+
+if [ -d "$1" ]; then
+    cmake --install "$1" --prefix "$TRAVAIL/prefixe" >"$TRAVAIL/installation.log" 2>&1 \
+        || { cat "$TRAVAIL/installation.log" >&2; exit 2; }
+    JEU="$TRAVAIL/prefixe/bin/quelmor"
+else
+    JEU=$1
+fi
+[ -x "$JEU" ] || { echo "no program at $JEU" >&2; exit 2; }
+
+# The bare frame: what any wxWidgets program pays before doing anything.
+cat >"$TRAVAIL/cadre_nu.cpp" <<'EOF'
+#include <wx/app.h>
+#include <wx/frame.h>
+
+class CadreNu : public wxApp {
+public:
+    bool OnInit() override {
+        auto* cadre = new wxFrame(nullptr, wxID_ANY, "Cadre nu", wxPoint(250, 50), wxSize(750, 470));
+        cadre->Show();
+        return true;
+    }
+};
+wxIMPLEMENT_APP(CadreNu);
+EOF
+# shellcheck disable=SC2046
+g++ -O2 -o "$TRAVAIL/cadre_nu" "$TRAVAIL/cadre_nu.cpp" $(wx-config --cxxflags --libs core,base) \
+    || { echo "cannot build the bare wxWidgets frame (wx-config, g++)" >&2; exit 2; }
+
+# name|program|how to start it (the program itself unless said otherwise)
+PROGRAMMES=("Bataille navale|$JEU|" "bare wx frame|$TRAVAIL/cadre_nu|")
+# The gbatnav client refuses to run as root: it runs as nobody then.
+COMME_GBNCLIENT=""
+if [ "$(id -u)" -eq 0 ]; then
+    mkdir -p "$TRAVAIL/nobody" && chmod 777 "$TRAVAIL/nobody"
+    COMME_GBNCLIENT="setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=$TRAVAIL/nobody"
+fi
+# KNavalBattle wants a D-Bus session bus.
+COMME_KNAVAL=""
+command -v dbus-run-session >/dev/null && COMME_KNAVAL="dbus-run-session --"
+for autre in "gbatnav client|/usr/games/gbnclient|$COMME_GBNCLIENT" \
+             "KNavalBattle|/usr/games/knavalbattle|$COMME_KNAVAL"; do
+    IFS='|' read -r nom binaire _ <<<"$autre"
+    if [ -x "$binaire" ]; then PROGRAMMES+=("$autre")
+    else echo "($nom left out: $binaire is not installed)" >&2; fi
+done
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$TRAVAIL/affichage" >/dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do [ -s "$TRAVAIL/affichage" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$TRAVAIL/affichage")"
+
+mkdir -p "$TRAVAIL/maison"
+export HOME="$TRAVAIL/maison" XDG_DATA_HOME="$TRAVAIL/maison/donnees"
+export XDG_CONFIG_HOME="$TRAVAIL/maison/config" XDG_CACHE_HOME="$TRAVAIL/maison/cache"
+unset LC_ALL LANGUAGE
+export LANG=C.UTF-8
+
+# One measure: starts the program, waits for its window, reads its memory,
+# ends it.  Prints "seconds kilobytes".  Arguments: the program's binary
+# (whose process is measured, also when a wrapper starts it), then the
+# command.
+cat >"$TRAVAIL/mesure.py" <<'EOF'
+import ctypes, os, select, signal, subprocess, sys, time
+
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+x11.XPending.argtypes = [ctypes.c_void_p]
+x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+
+class MapEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                ("override_redirect", ctypes.c_int)]
+
+class Event(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xmap", MapEvent), ("pad", ctypes.c_long * 24)]
+
+ERREUR = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+x11.XSetErrorHandler(ctypes.cast(ERREUR, ctypes.c_void_p))
+
+def taille(d, w):
+    racine, x, y = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int()
+    l, h, b, p = ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint()
+    if not x11.XGetGeometry(d, w, ctypes.byref(racine), ctypes.byref(x), ctypes.byref(y),
+                            ctypes.byref(l), ctypes.byref(h), ctypes.byref(b), ctypes.byref(p)):
+        return 0, 0
+    return l.value, h.value
+
+def descendants(pid):
+    enfants = {}
+    for p in os.listdir("/proc"):
+        if p.isdigit():
+            try:
+                with open("/proc/%s/stat" % p) as f:
+                    ppid = int(f.read().rsplit(")", 1)[1].split()[1])
+                enfants.setdefault(ppid, []).append(int(p))
+            except (OSError, ValueError, IndexError):
+                pass
+    pile, tous = [pid], []
+    while pile:
+        p = pile.pop()
+        tous.append(p)
+        pile.extend(enfants.get(p, []))
+    return tous
+
+binaire = os.path.realpath(sys.argv[1])
+commande = sys.argv[2:]
+d = x11.XOpenDisplay(os.environ["DISPLAY"].encode())
+x11.XSelectInput(d, x11.XDefaultRootWindow(d), 1 << 19)  # SubstructureNotifyMask
+x11.XSync(d, 0)
+fd = x11.XConnectionNumber(d)
+debut = time.monotonic()
+proc = subprocess.Popen(commande, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                        start_new_session=True)
+ev = Event()
+carte = None
+while carte is None and time.monotonic() - debut < 60:
+    while x11.XPending(d):
+        x11.XNextEvent(d, ctypes.byref(ev))
+        if ev.type == 19 and not ev.xmap.override_redirect:  # MapNotify
+            l, h = taille(d, ev.xmap.window)
+            if l > 50 and h > 50:
+                carte = time.monotonic() - debut
+                break
+    if carte is None:
+        select.select([fd], [], [], 0.01)
+if carte is None:
+    print("- -")
+else:
+    time.sleep(3)
+    rss = "-"
+    for p in descendants(proc.pid):
+        try:
+            if os.path.realpath("/proc/%d/exe" % p) != binaire:
+                continue
+            with open("/proc/%d/status" % p) as f:
+                for ligne in f:
+                    if ligne.startswith("VmRSS:"):
+                        rss = ligne.split()[1]
+            break
+        except OSError:
+            pass
+    print("%.3f %s" % (carte, rss))
+try:
+    os.killpg(proc.pid, signal.SIGTERM)
+except OSError:
+    pass
+try:
+    proc.wait(timeout=10)
+except subprocess.TimeoutExpired:
+    os.killpg(proc.pid, signal.SIGKILL)
+    proc.wait()
+EOF
+
+declare -A TEMPS MEMOIRE
+for ((t = 1; t <= TOURS; t++)); do
+    for p in "${PROGRAMMES[@]}"; do
+        IFS='|' read -r nom binaire comme <<<"$p"
+        # shellcheck disable=SC2086
+        read -r s k < <("$PYTHON" "$TRAVAIL/mesure.py" "$binaire" $comme "$binaire")
+        TEMPS[$nom]+="$s "
+        MEMOIRE[$nom]+="$k "
+        printf '  round %d  %-16s %s s  %s kB\n' "$t" "$nom" "$s" "$k" >&2
+    done
+done
+
+mediane() { tr ' ' '\n' | grep -v '^-\?$' | sort -n | awk '{v[NR]=$1} END {if (NR) print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2); else print "-"}'; }
+
+echo
+printf '%-16s %18s %22s\n' "program" "mapped after (s)" "resident memory (MB)"
+for p in "${PROGRAMMES[@]}"; do
+    nom=${p%%|*}
+    s=$(echo "${TEMPS[$nom]}" | mediane)
+    k=$(echo "${MEMOIRE[$nom]}" | mediane)
+    [ "$k" != "-" ] && k=$(awk -v k="$k" 'BEGIN {printf "%.1f", k / 1024}')
+    printf '%-16s %18s %22s\n' "$nom" "$s" "$k"
+done
+echo "(median of $TOURS rounds; $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg))"
