@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test:
 #  1. the core tests and the window tests, under a virtual display;
-#  2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#  2. the core tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #  3. the end-to-end test: the installed program played with real X input.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -22,8 +22,10 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-test -j"$jobs"
 (cd build-test && "${ecran[@]}" ctest --output-on-failure -j"$jobs")
 
-echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELMOR_SANITIZE=ON -DQUELMOR_BENCH=OFF >/dev/null
+echo "== The core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# (QUELMOR_GUI=ON here runs the window tests sanitized too; it doubles the build.)
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELMOR_SANITIZE=ON -DQUELMOR_BENCH=OFF \
+    -DQUELMOR_GUI="${QUELMOR_ASAN_GUI:-OFF}" >/dev/null
 cmake --build build-asan -j"$jobs"
 (cd build-asan &&
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
