@@ -23,7 +23,7 @@ namespace {
 int ComptePresentations() {
     int n = 0;
     for (wxWindow* w : wxTopLevelWindows)
-        if (wxDynamicCast(w, wxSplashScreen) && !w->IsBeingDeleted()) ++n;
+        if (dynamic_cast<wxSplashScreen*>(w) && !w->IsBeingDeleted()) ++n;
     return n;
 }
 
@@ -128,7 +128,7 @@ TEST_F(Commandes, AvertissementMontreLImageDeLaLangue) {
     }
     EXPECT_TRUE(MessagesVus().empty());
     for (wxWindow* w : wxTopLevelWindows)
-        if (wxDynamicCast(w, wxSplashScreen)) w->Destroy();
+        if (dynamic_cast<wxSplashScreen*>(w)) w->Destroy();
     Pompe(20);
 }
 

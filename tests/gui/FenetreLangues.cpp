@@ -116,7 +116,7 @@ const Textes espagnol = {
 std::vector<wxStaticText*> TextesAPropos(APropos* apropos) {
     std::vector<wxStaticText*> textes;
     for (wxWindow* enfant : apropos->GetChildren())
-        if (auto* texte = wxDynamicCast(enfant, wxStaticText)) textes.push_back(texte);
+        if (auto* texte = dynamic_cast<wxStaticText*>(enfant)) textes.push_back(texte);
     return textes;
 }
 
