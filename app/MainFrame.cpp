@@ -1,13 +1,7 @@
 #include "app/MainFrame.h"
 
-#include <wx/sysopt.h>
-
 #include <wx/button.h>
-#include <wx/filename.h>
-#include <wx/fs_arc.h>
-#include <wx/filesys.h>
 #include <wx/html/helpctrl.h>
-#include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
@@ -18,14 +12,12 @@
 #include "app/Apparence.h"
 #include "app/PourMille.h"
 #include "app/Repertoires.h"
-#include "commands/APropos.h"
 #include "commands/Identifiants.h"
 #include "commands/Images.h"
 #include "game/Joueur.h"
 #include "i18n/Dictionnaire.h"
 #include "i18n/LangueSysteme.h"
 #include "model/Dimensions.h"
-#include "personalities/FichePerso.h"
 #include "views/Tgraphique.h"
 
 namespace {
@@ -34,15 +26,6 @@ MainFrame* fenetrePrincipale = nullptr;
 wxWindowID IdentifiantFenetre() {
     ReserveIdentifiants();  // before the first number is handed out
     return wxNewId();
-}
-
-// Registered once per process: the file system keeps every handler it is given.
-void AjouteLecteurArchives() {
-    static const bool fait = [] {
-        wxFileSystem::AddHandler(new wxArchiveFSHandler);
-        return true;
-    }();
-    (void)fait;
 }
 }  // namespace
 
@@ -95,12 +78,6 @@ void MainFrame::Construit() {
     m_vueGrilleConnue->AttacheGrille(Joueur2().adversaire.grille);
     m_vueGrilleConnue->ConfigureGrille(false, false);
 
-    m_apropos = new APropos(this, wxNewId());
-    m_apropos->Hide();
-    m_fiche = new FichePerso(this, wxNewId(), &Joueur1().luiMeme.personnalite,
-                             &Joueur2().luiMeme.personnalite);
-    m_fiche->Hide();
-
     ConstruitMenus();
     ConstruitOutils();
 
@@ -140,15 +117,7 @@ void MainFrame::Construit() {
     m_repertoireRessources = RepertoireRessources();
     m_repertoire = RepertoireProfils();
 
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    AjouteLecteurArchives();
-    // The help pages are HTML whatever the system's MIME table says of
-    // their extension (some map .htm to XHTML, which the help shows as text).
-    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
-    m_aide = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, this);
-    m_aide->Initialize(m_repertoireRessources + "/" + "quelmorfrahlp.zip");
-    m_aide->AddBook(wxFileName(m_repertoireRessources + "/" + "quelmorenghlp.zip"), false);
-    m_aide->AddBook(wxFileName(m_repertoireRessources + "/" + "quelmoresphlp.zip"), false);
+    // The About window, the card and the help are built on first use.
 
     m_fichier = "default.qelmor";
     if (!ChargeProfils(CheminProfils())) {

@@ -21,6 +21,11 @@ public:
     MainFrame();
     ~MainFrame() override;
 
+    // Built the first time they are asked for, then kept.
+    APropos& FenetreAPropos();
+    FichePerso& Fiche();
+    wxHtmlHelpController& Aide();
+
     // Log
     void EcritJournal(const wxString& texte);
 

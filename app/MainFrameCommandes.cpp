@@ -44,13 +44,14 @@ void MainFrame::OnQualites(wxCommandEvent&) {
 }
 
 void MainFrame::OnPersonnalite(wxCommandEvent&) {
-    if (m_fiche->IsShown()) {
-        m_fiche->Hide();
+    FichePerso& fiche = Fiche();
+    if (fiche.IsShown()) {
+        fiche.Hide();
         return;
     }
-    m_fiche->Show();
-    m_fiche->RemplitListe();
-    m_fiche->Refresh();
+    fiche.Show();
+    fiche.RemplitListe();
+    fiche.Refresh();
 }
 
-void MainFrame::OnAPropos(wxCommandEvent&) { m_apropos->Show(); }
+void MainFrame::OnAPropos(wxCommandEvent&) { FenetreAPropos().Show(); }

@@ -13,8 +13,9 @@
 
 void MainFrame::OnAide(wxCommandEvent&) {
     TDictionnaire dico;
-    m_aide->DisplayContents();
-    m_aide->Display(wxString(dico.Traduit(L"qelmorfra")));
+    wxHtmlHelpController& aide = Aide();
+    aide.DisplayContents();
+    aide.Display(wxString(dico.Traduit(L"qelmorfra")));
 }
 
 void MainFrame::OnAvertissement(wxCommandEvent&) {

@@ -171,8 +171,8 @@ void FenetreTest::SetUp() {
     // A window shown and hidden at once by the previous test may still get
     // its late "shown" notice: let it come, then hide again.
     for (int i = 0; i < 2; ++i) {
-        f.m_apropos->Hide();
-        f.m_fiche->Hide();
+        if (f.m_apropos) f.m_apropos->Hide();
+        if (f.m_fiche) f.m_fiche->Hide();
         if (i == 0) Pompe(100);
     }
     Repeint();

@@ -12,7 +12,7 @@
 
 TEST_F(FenetreTest, FermerEtCaseDeFermetureCachentSansDetruire) {
     MainFrame& f = Principale();
-    APropos* apropos = f.m_apropos;
+    APropos* apropos = &f.FenetreAPropos();
     const wxPoint position = apropos->GetPosition();
 
     Commande(ID_APROPOS);
@@ -40,7 +40,7 @@ TEST_F(FenetreTest, FermerEtCaseDeFermetureCachentSansDetruire) {
 }
 
 TEST_F(FenetreTest, ContenuDeAPropos) {
-    APropos* apropos = Principale().m_apropos;
+    APropos* apropos = &Principale().FenetreAPropos();
     EXPECT_EQ(apropos->GetParent(), &Principale());
     auto* cadre = dynamic_cast<wxStaticBoxSizer*>(apropos->GetSizer());
     ASSERT_NE(cadre, nullptr);

@@ -68,9 +68,9 @@ TEST_F(Commandes, ModesLanguesEtFenetres) {
         {ID_ENGLISH, [&f] { return TDictionnaire::LangueCourante() == 1 && f.m_majLibelles; }},
         {ID_ESPAGNOL, [&f] { return TDictionnaire::LangueCourante() == 2 && f.m_majLibelles; }},
         {ID_FRANCAIS, [&f] { return TDictionnaire::LangueCourante() == 0 && f.m_majLibelles; }},
-        {ID_APROPOS, [&f] { return f.m_apropos->IsShown(); }},
-        {ID_PERSONNALITE, [&f] { return f.m_fiche->IsShown(); }},
-        {ID_PERSONNALITE, [&f] { return !f.m_fiche->IsShown(); }},
+        {ID_APROPOS, [&f] { return f.FenetreAPropos().IsShown(); }},
+        {ID_PERSONNALITE, [&f] { return f.Fiche().IsShown(); }},
+        {ID_PERSONNALITE, [&f] { return !f.Fiche().IsShown(); }},
         {ID_QUALITES,
          [] { return Journal().Contains("jeu compact=") && Journal().Contains("jeu marginal="); }},
     };
@@ -102,6 +102,7 @@ TEST_F(Commandes, ArreteHorsModeHumainInterrompt) {
 TEST_F(Commandes, AideOuvreLaFenetreDAide) {
     MainFrame& f = Principale();
     Commande(ID_AIDE);
+    ASSERT_NE(f.m_aide, nullptr);
     EXPECT_NE(f.m_aide->GetFrame(), nullptr);
     EXPECT_TRUE(MessagesVus().empty());
 }
@@ -180,25 +181,25 @@ TEST_F(Commandes, NoticeDeFermetureCacheAPropos) {
                         Cas{424242, "Fermeture", false}, Cas{ID_FERMER_APROPOS, "Fermeture", false},
                         Cas{0, "Fermeture", false}}) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.texte);
-        f.m_apropos->Show();
+        f.FenetreAPropos().Show();
         wxCommandEvent evenement(wxEVT_BUTTON, c.id);
         evenement.SetString(c.texte);
         f.GetEventHandler()->ProcessEvent(evenement);
-        EXPECT_EQ(f.m_apropos->IsShown(), c.resteVisible);
+        EXPECT_EQ(f.FenetreAPropos().IsShown(), c.resteVisible);
     }
     // Already hidden: nothing changes.
     wxCommandEvent evenement(wxEVT_BUTTON, 0);
     evenement.SetString("Fermeture");
     f.GetEventHandler()->ProcessEvent(evenement);
-    EXPECT_FALSE(f.m_apropos->IsShown());
+    EXPECT_FALSE(f.FenetreAPropos().IsShown());
 }
 
 TEST_F(Commandes, OutilEtArticleLancentLeMemeGestionnaireUneFois) {
     MainFrame& f = Principale();
     ClicOutil(ID_PERSONNALITE);
-    EXPECT_TRUE(f.m_fiche->IsShown());
+    EXPECT_TRUE(f.Fiche().IsShown());
     Commande(ID_PERSONNALITE);
-    EXPECT_FALSE(f.m_fiche->IsShown());
+    EXPECT_FALSE(f.Fiche().IsShown());
     ClicOutil(ID_ENGLISH);
     EXPECT_EQ(TDictionnaire::LangueCourante(), 1);
     modeHumain = false;

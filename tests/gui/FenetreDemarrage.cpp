@@ -81,8 +81,10 @@ TEST_F(FenetreTest, EtatDesControlesAuDepart) {
     EXPECT_FALSE(f.m_vueGrilleConnue->m_propre);
     // Disabled from the first relabelling on: no series runs.
     EXPECT_FALSE(f.m_texteEchap->IsEnabled());
-    EXPECT_FALSE(f.m_apropos->IsShown());
-    EXPECT_FALSE(f.m_fiche->IsShown());
+    // Nothing on screen needs them: built when first asked for.
+    EXPECT_EQ(f.m_apropos, nullptr);
+    EXPECT_EQ(f.m_fiche, nullptr);
+    EXPECT_EQ(f.m_aide, nullptr);
     EXPECT_TRUE(f.m_journal->HasFlag(wxTE_MULTILINE));
     EXPECT_FALSE(f.m_journal->IsEditable());
     EXPECT_EQ(f.GetMinSize(), wxSize(300, 200));

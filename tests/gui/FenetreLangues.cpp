@@ -135,14 +135,14 @@ void Verifie(MainFrame& f, const Textes& t) {
     EXPECT_EQ(f.m_choixGrille->GetLabel(), t.choix[1]);
     ASSERT_NE(f.m_vueVotreGrille->GetToolTip(), nullptr);
     EXPECT_EQ(f.m_vueVotreGrille->GetToolTip()->GetTip(), t.bulleVotreGrille);
-    EXPECT_EQ(f.m_apropos->GetTitle(), t.titreAPropos);
-    const std::vector<wxStaticText*> textes = TextesAPropos(f.m_apropos);
+    EXPECT_EQ(f.FenetreAPropos().GetTitle(), t.titreAPropos);
+    const std::vector<wxStaticText*> textes = TextesAPropos(&f.FenetreAPropos());
     ASSERT_EQ(textes.size(), 3u);
     EXPECT_EQ(textes[0]->GetLabel(), "Quelmor");
     EXPECT_EQ(textes[1]->GetLabel(), "1.1.1.5 W 32");
     EXPECT_EQ(textes[2]->GetLabel(), t.dateAPropos);
-    EXPECT_EQ(f.m_apropos->FindWindow(ID_FERMER_APROPOS)->GetLabel(), t.fermerAPropos);
-    EXPECT_EQ(f.m_fiche->GetTitle(), t.titreFiche);
+    EXPECT_EQ(f.FenetreAPropos().FindWindow(ID_FERMER_APROPOS)->GetLabel(), t.fermerAPropos);
+    EXPECT_EQ(f.Fiche().GetTitle(), t.titreFiche);
     const int langue = TDictionnaire::LangueCourante();
     EXPECT_EQ(barre->IsChecked(ID_FRANCAIS), langue == 0);
     EXPECT_EQ(barre->IsChecked(ID_ENGLISH), langue == 1);
@@ -155,7 +155,7 @@ void Verifie(MainFrame& f, const Textes& t) {
 
 TEST_F(FenetreTest, TroisLanguesAllerEtRetour) {
     MainFrame& f = Principale();
-    const wxString joueur = f.m_fiche->m_choixJoueur->GetValue();
+    const wxString joueur = f.Fiche().m_choixJoueur->GetValue();
     f.EcritJournal(L"Nouvelle partie");
     f.EcritJournal(L"Machine1 répond:A l'eau!");
     const wxString journal = Journal();
@@ -168,8 +168,26 @@ TEST_F(FenetreTest, TroisLanguesAllerEtRetour) {
         Verifie(f, *t);
         EXPECT_EQ(Journal(), journal);
         // Text entries keep what they hold.
-        EXPECT_EQ(f.m_fiche->m_choixJoueur->GetValue(), joueur);
+        EXPECT_EQ(f.Fiche().m_choixJoueur->GetValue(), joueur);
     }
+}
+
+TEST_F(FenetreTest, FenetresOuvertesApresUnChangementParlentLaLangue) {
+    // The About window and the card are built on first use: one opened
+    // after a change of language opens in that language, from any other.
+    MainFrame& f = Principale();
+    ASSERT_EQ(f.m_apropos, nullptr);
+    ASSERT_EQ(f.m_fiche, nullptr);
+    Commande(ID_ESPAGNOL);
+    Commande(ID_ENGLISH);
+    ASSERT_TRUE(Repeint());
+    Commande(ID_APROPOS);
+    Commande(ID_PERSONNALITE);
+    ASSERT_NE(f.m_apropos, nullptr);
+    ASSERT_NE(f.m_fiche, nullptr);
+    EXPECT_TRUE(f.m_apropos->IsShown());
+    EXPECT_TRUE(f.m_fiche->IsShown());
+    Verifie(f, anglais);
 }
 
 TEST_F(FenetreTest, CochesEtOutilsSuiventLaPartie) {

@@ -169,7 +169,7 @@ TEST_F(FenetreTest, LesIdentifiantsDonnesNeRecouvrentAucuneCommande) {
     // built at run time can answer to a command's event table entry.
     MainFrame& f = Principale();
     EXPECT_GT(wxNewId(), ID_DERNIER_RESERVE);
-    const std::vector<wxWindow*> fenetres = {&f, f.m_panneau, f.m_journal, f.m_apropos, f.m_fiche,
+    const std::vector<wxWindow*> fenetres = {&f, f.m_panneau, f.m_journal, &f.FenetreAPropos(), &f.Fiche(),
                                              f.m_vueVotreGrille, f.m_vueGrilleConnue};
     for (wxWindow* w : fenetres)
         EXPECT_TRUE(w->GetId() < ID_OUVRIR || w->GetId() > ID_DERNIER_RESERVE) << w->GetName();

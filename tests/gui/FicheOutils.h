@@ -44,6 +44,7 @@ protected:
         MainFrame& f = Principale();
         f.m_repertoire = repertoire_;
         f.m_fichier = fichier_;
+        if (!f.m_fiche) return;
         f.m_fiche->RemplitListe();
         if (f.m_fiche->IsShown()) {
             Pompe(100);  // see MontreFiche
@@ -70,7 +71,7 @@ protected:
         Joueur2().ReprendPersonnalites();
     }
 
-    static FichePerso& Fiche() { return *Principale().m_fiche; }
+    static FichePerso& Fiche() { return Principale().Fiche(); }
 
     static std::vector<wxString> Articles() {
         std::vector<wxString> articles;

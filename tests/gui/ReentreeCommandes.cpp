@@ -271,7 +271,7 @@ protected:
         actions_.push_back({"card erase", Genre::Libre, [] { return Bouton(Fiche().m_boutonEfface); }});
         actions_.push_back({"card delete", Genre::Libre, [] { return Bouton(Fiche().m_boutonSupprime); }});
         actions_.push_back({"card close box", Genre::Libre, [] { return Fiche().Close(); }});
-        actions_.push_back({"About close box", Genre::Libre, [] { return Principale().m_apropos->Close(); }});
+        actions_.push_back({"About close box", Genre::Libre, [] { return Principale().FenetreAPropos().Close(); }});
         actions_.push_back({"menu stop", Genre::Arret, [this] {
                                 Arret([] { Commande(ID_ARRETE); });
                                 return true;
