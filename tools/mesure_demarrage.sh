@@ -2,7 +2,9 @@
 # Start-up time and memory of Bataille navale beside three other programs,
 # measured in one run on one virtual display:
 #   - the game (installed program, or a build tree installed first),
-#   - a bare wxWidgets frame (a wxApp showing one wxFrame, built here),
+#   - a bare wxWidgets frame (a wxApp showing one wxFrame, built here), as
+#     it starts by default and with GTK's OpenGL probe turned off
+#     (GDK_GL=disable), which the game does for itself,
 #   - the client of gbatnav (gbnclient) and KNavalBattle, two other
 #     battleship games from Debian (apt-get install gbatnav knavalbattle).
 #
@@ -18,7 +20,7 @@
 set -uo pipefail
 
 if [ $# -lt 1 ]; then
-    sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 fi
 TOURS=${2:-5}
@@ -61,7 +63,8 @@ g++ -O2 -o "$TRAVAIL/cadre_nu" "$TRAVAIL/cadre_nu.cpp" $(wx-config --cxxflags --
     || { echo "cannot build the bare wxWidgets frame (wx-config, g++)" >&2; exit 2; }
 
 # name|program|how to start it (the program itself unless said otherwise)
-PROGRAMMES=("Bataille navale|$JEU|" "bare wx frame|$TRAVAIL/cadre_nu|")
+PROGRAMMES=("Bataille navale|$JEU|" "bare wx frame|$TRAVAIL/cadre_nu|"
+            "bare frame, no GL|$TRAVAIL/cadre_nu|env GDK_GL=disable")
 # The gbatnav client refuses to run as root: it runs as nobody then.
 COMME_GBNCLIENT=""
 if [ "$(id -u)" -eq 0 ]; then
@@ -202,19 +205,19 @@ for ((t = 1; t <= TOURS; t++)); do
         read -r s k < <("$PYTHON" "$TRAVAIL/mesure.py" "$binaire" $comme "$binaire")
         TEMPS[$nom]+="$s "
         MEMOIRE[$nom]+="$k "
-        printf '  round %d  %-16s %s s  %s kB\n' "$t" "$nom" "$s" "$k" >&2
+        printf '  round %d  %-18s %s s  %s kB\n' "$t" "$nom" "$s" "$k" >&2
     done
 done
 
 mediane() { tr ' ' '\n' | grep -v '^-\?$' | sort -n | awk '{v[NR]=$1} END {if (NR) print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2); else print "-"}'; }
 
 echo
-printf '%-16s %18s %22s\n' "program" "mapped after (s)" "resident memory (MB)"
+printf '%-18s %18s %22s\n' "program" "mapped after (s)" "resident memory (MB)"
 for p in "${PROGRAMMES[@]}"; do
     nom=${p%%|*}
     s=$(echo "${TEMPS[$nom]}" | mediane)
     k=$(echo "${MEMOIRE[$nom]}" | mediane)
     [ "$k" != "-" ] && k=$(awk -v k="$k" 'BEGIN {printf "%.1f", k / 1024}')
-    printf '%-16s %18s %22s\n' "$nom" "$s" "$k"
+    printf '%-18s %18s %22s\n' "$nom" "$s" "$k"
 done
 echo "(median of $TOURS rounds; $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -20,6 +20,7 @@
 
 #include "app/MainFrame.h"
 #include "app/ProjetdeBaseApp.h"
+#include "app/SansOpenGL.h"
 #include "commands/APropos.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
     wxSetEnv("LANG", "fr_FR.UTF-8");
 
     wxSetAssertHandler(EchecAssertion);
+    EcarteOpenGL();  // started as the game starts
     if (!wxEntryStart(argc, argv)) return 2;
     delete wxLog::SetActiveTarget(new wxLogStderr);
     RepondeurDialogues repondeur;

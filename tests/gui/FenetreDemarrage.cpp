@@ -1,5 +1,8 @@
 // What a start leaves on screen: the language taken from the system, the
 // controls' first states, the folders and the default profile file.
+#include <cstdlib>
+#include <string>
+
 #include <wx/button.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -10,6 +13,7 @@
 
 #include "app/MainFrame.h"
 #include "app/Repertoires.h"
+#include "app/SansOpenGL.h"
 #include "commands/APropos.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/FichePerso.h"
@@ -128,4 +132,28 @@ TEST(Demarrage, RessourcesAupresDuProgrammeQuandLAideYEst) {
     EXPECT_EQ(RepertoireRessources(programme, "/usr/share/quelmor"), "/usr/share/quelmor");
     wxFile().Create(programme + "/quelmorfrahlp.zip");
     EXPECT_EQ(RepertoireRessources(programme, "/usr/share/quelmor"), programme);
+}
+
+TEST(SansOpenGL, LeReglageDuJoueurResteEtLeNotreNeSeTransmetPas) {
+    const char* avant = std::getenv("GDK_GL");
+    const std::string sauve = avant ? avant : "";
+    struct Cas {
+        const char* duJoueur;  // nullptr: not set
+        bool posee;
+        const char* pendant;
+    };
+    for (const Cas& c : {Cas{nullptr, true, "disable"}, Cas{"always", false, "always"},
+                         Cas{"", false, ""}}) {
+        SCOPED_TRACE(c.duJoueur ? c.duJoueur : "(not set)");
+        if (c.duJoueur) setenv("GDK_GL", c.duJoueur, 1);
+        else unsetenv("GDK_GL");
+        EXPECT_EQ(EcarteOpenGL(), c.posee);
+        ASSERT_NE(std::getenv("GDK_GL"), nullptr);
+        EXPECT_STREQ(std::getenv("GDK_GL"), c.pendant);
+        OublieEcartOpenGL();
+        if (c.duJoueur) EXPECT_STREQ(std::getenv("GDK_GL"), c.duJoueur);
+        else EXPECT_EQ(std::getenv("GDK_GL"), nullptr);
+    }
+    if (avant) setenv("GDK_GL", sauve.c_str(), 1);
+    else unsetenv("GDK_GL");
 }
