@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test:
 #  1. the core tests and the window tests, under a virtual display;
-#  2. the core tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#  2. the same tests again, built with AddressSanitizer and
+#     UndefinedBehaviorSanitizer;
 #  3. the end-to-end test: the installed program played with real X input.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,7 +10,10 @@ cd "$(dirname "$0")"
 installe_paquets "${PAQUETS_CONSTRUCTION[@]}" "${PAQUETS_TESTS[@]}"
 
 jobs=$(nproc)
-ecran=(xvfb-run -a -s "-screen 0 1280x1024x24")
+# The window tests run side by side on one virtual display; without
+# -noreset the server resets whenever its last client leaves, and a test
+# connecting just then finds no display.
+ecran=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 
 # Tests never touch the player's own profiles.
 export XDG_DATA_HOME
@@ -22,11 +26,12 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-test -j"$jobs"
 (cd build-test && "${ecran[@]}" ctest --output-on-failure -j"$jobs")
 
-echo "== The core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-# (QUELMOR_GUI=ON here runs the window tests sanitized too; it doubles the build.)
+echo "== Every test again, under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELMOR_SANITIZE=ON -DQUELMOR_BENCH=OFF \
-    -DQUELMOR_GUI="${QUELMOR_ASAN_GUI:-OFF}" >/dev/null
+    -DQUELMOR_GUI=ON >/dev/null
 cmake --build build-asan -j"$jobs"
+# Leaks are looked for in the core tests only (set on them by the build):
+# the toolkit keeps allocations of its own until the program ends.
 (cd build-asan &&
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "${ecran[@]}" ctest --output-on-failure -j"$jobs")

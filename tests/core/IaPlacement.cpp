@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <regex>
 #include <set>
 
 #include "PartieEtat.h"
@@ -15,6 +14,21 @@
 #include "model/Grille.h"
 
 namespace {
+// One or more numbers written "digits.dd", each followed by a blank.
+bool DistancesBienEcrites(const std::wstring& texte) {
+    auto chiffre = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+    size_t p = 0;
+    while (p < texte.size()) {
+        const size_t debut = p;
+        while (p < texte.size() && chiffre(texte[p])) ++p;
+        if (p == debut || p + 4 > texte.size() || texte[p] != L'.' || !chiffre(texte[p + 1]) ||
+            !chiffre(texte[p + 2]) || texte[p + 3] != L' ')
+            return false;
+        p += 4;
+    }
+    return !texte.empty();
+}
+
 // The last line of the log, without its line break.
 std::wstring DerniereLigne(const std::wstring& journal) {
     const size_t fin = journal.size() - (!journal.empty() && journal.back() == L'\n' ? 1 : 0);
@@ -125,8 +139,7 @@ TEST_P(IaPlacementRegles, FlotteLegaleEtJournal) {
         ASSERT_EQ(fenetre_.journal.back(), L'\n');
         const std::wstring distances =
             fenetre_.journal.substr(entete.size(), fenetre_.journal.size() - entete.size() - 1);
-        EXPECT_TRUE(std::regex_match(std::string(distances.begin(), distances.end()),
-                                     std::regex("([0-9]+\\.[0-9]{2} )+")))
+        EXPECT_TRUE(DistancesBienEcrites(distances))
             << std::string(distances.begin(), distances.end());
         double precedente = 1000;
         for (size_t p = 0; p < distances.size();) {

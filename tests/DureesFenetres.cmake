@@ -1,0 +1,7 @@
+# Read by ctest after the window tests are listed. The window tests run side
+# by side; the four re-entrance runs take most of the time, so they start
+# first rather than keep the whole run waiting at its end.
+set_tests_properties(Reentree.UneSerieDeCentPartiesSupporteToutesLesCommandes PROPERTIES COST 150)
+set_tests_properties(Reentree.UneSerieChargeDesProfilsDeToutesSortes PROPERTIES COST 50)
+set_tests_properties(Reentree.LePlacementDeLaMachineSupporteToutesLesCommandes PROPERTIES COST 15)
+set_tests_properties(Reentree.ArretsEtFermeturesPendantLaSerie PROPERTIES COST 10)
