@@ -3,7 +3,7 @@
 #include <wx/radiobox.h>
 
 #include "app/MainFrame.h"
-#include "game/Joueur.h"
+#include "game/ChoixRegles.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Composition.h"
 #include "model/Dimensions.h"
@@ -27,10 +27,7 @@ void MainFrame::OnGrille(wxCommandEvent&) {
     if (taille == TailleGrille && LargeurGrille == TailleGrille) return;
     TailleGrille = taille;
     DefinitComposition();
-    Joueur1().luiMeme.grille.AppliqueTaille();
-    Joueur1().adversaire.grille.AppliqueTaille();
-    Joueur2().luiMeme.grille.AppliqueTaille();
-    Joueur2().adversaire.grille.AppliqueTaille();
+    AppliqueTailleAuxGrilles();
     EcritJournal(wxString(Traduit(L"Nouvelle grille")) + " : " + wxString::Format("%2i", TailleGrille));
     Refresh();
 }

@@ -119,7 +119,7 @@ struct CasRegles {
 class IaCiblageRegles : public IaCiblage, public ::testing::WithParamInterface<CasRegles> {};
 
 TEST_P(IaCiblageRegles, LeChoixEstCeluiDesTroisCopiesDeTravail) {
-    Regles(GetParam().taille, GetParam().forme);
+    ChoisitRegles(GetParam().taille, GetParam().forme);
     // A model of the opponent that is not uniform, so that the class drawn
     // and the distances matter.
     p.adversaire.personnalite.preference[1][3] = 4;

@@ -41,7 +41,7 @@ class IaMesures : public IaQualite, public ::testing::WithParamInterface<CasMesu
 
 TEST_P(IaMesures, ValeursEtNiveauxDesExemples) {
     const CasMesure& cas = GetParam();
-    Regles(cas.taille, cas.forme);
+    ChoisitRegles(cas.taille, cas.forme);
     const TFlottille& f = Flotte(cas.bateaux);
     EXPECT_NEAR(f.ValeurCompacte(), cas.compacte, 0.005);
     EXPECT_NEAR(f.ValeurMarginale(), cas.marginale, 0.005);
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Tableau, IaBornes,
 
 TEST_F(IaQualite, LIndiceDeTailleSuitLaGrille) {
     for (auto [taille, indice] : {std::pair{5, 0}, std::pair{10, 1}, std::pair{12, 2}}) {
-        Regles(taille, 0);
+        ChoisitRegles(taille, 0);
         EXPECT_EQ(IndiceTailleGrille(), indice) << taille;
     }
 }

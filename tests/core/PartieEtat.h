@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Enregistreur.h"
+#include "game/ChoixRegles.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
 #include "i18n/Dictionnaire.h"
@@ -79,7 +80,7 @@ class TPartieTest : public ::testing::Test {
 protected:
     TPartieTest() {
         FixeGraine(20240611);
-        Regles(10, 0);
+        ChoisitRegles(10, 0);
         modeHumain = true;
         modeSerie = true;
         partieEnCours = partiePreparee = interruption = false;
@@ -90,17 +91,6 @@ protected:
         TListePersonnalites::Instance().Reinitialise();
         Camp(Joueur1(), L"Machine1", L"Machine2");
         Camp(Joueur2(), L"Machine2", L"Machine1");
-    }
-
-    // The grid size and shape rule as the rule boxes set them.
-    static void Regles(int taille, int forme) {
-        TailleGrille = taille;
-        FormeBateaux = forme;
-        DefinitComposition();
-        for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
-            j->luiMeme.grille.AppliqueTaille();
-            j->adversaire.grille.AppliqueTaille();
-        }
     }
 
     static void Camp(TJoueur& j, const std::wstring& nom, const std::wstring& adversaire) {

@@ -76,7 +76,7 @@ TEST_F(PartieFermeture, EntreDeuxPartiesMachineOnNeFaitQueLeNoter) {
     EXPECT_TRUE(interruption);
     EXPECT_EQ(fenetre_.historique, Interrompue());
     // The next launch clears it.
-    Regles(5, 0);
+    ChoisitRegles(5, 0);
     ModeMachine();
     Lance();
     EXPECT_EQ(Victoires(), 1);
@@ -162,7 +162,7 @@ struct CasBoucle {
 class PartieBoucleMachine : public PartieFermeture, public ::testing::WithParamInterface<CasBoucle> {};
 
 TEST_P(PartieBoucleMachine, ArreteNeFaitQueLInterrompre) {
-    Regles(5, 0);
+    ChoisitRegles(5, 0);
     GetParam().modeLance();
     int victoiresPendant = -1;
     fenetre_.pendantCession = [&] {
@@ -183,7 +183,7 @@ TEST_P(PartieBoucleMachine, ArreteNeFaitQueLInterrompre) {
 }
 
 TEST_P(PartieBoucleMachine, LaPremiereFermetureInterromptLaSecondeFermeApres) {
-    Regles(5, 0);
+    ChoisitRegles(5, 0);
     GetParam().modeLance();
     std::vector<SuiteFermeture> suites;
     fenetre_.pendantCession = [&] {

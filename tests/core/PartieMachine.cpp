@@ -69,7 +69,7 @@ TEST_F(PartieMachine, LaMemeGraineRejoueLaMemePartie) {
 }
 
 TEST_F(PartieMachine, UneSerieJoueCentPartiesSansBoite) {
-    Regles(5, 0);
+    ChoisitRegles(5, 0);
     ModeSerie();
     bool echapPendant = false;
     fenetre_.pendantCession = [&] { echapPendant = echapPendant || fenetre_.texteEchap; };
@@ -88,7 +88,7 @@ TEST_F(PartieMachine, UneSerieJoueCentPartiesSansBoite) {
 }
 
 TEST_F(PartieMachine, UnEchapPendantLaTroisiemePartieArreteLaSerie) {
-    Regles(5, 0);
+    ChoisitRegles(5, 0);
     ModeSerie();
     TJoueur* dernierTireur = nullptr;
     fenetre_.pendantCession = [&] {

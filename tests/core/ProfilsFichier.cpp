@@ -35,7 +35,7 @@ TEST_F(ProfilsTest, UneListeNeuveSEnregistreEnDeuxEnregistrementsDeBase) {
 TEST_F(ProfilsTest, DeuxEnregistrementsNommentLeJoueurDeuxEtDonnentLeursFiches) {
     const Octets maison = Enregistrement(L"Machine1", 9, 4, 2.5f);
     const Octets joueur = Enregistrement(L"Zoé Durand", 5, 2, -3.0f);
-    EcritFichier(Chemin("deux.qelmor"), maison + joueur);
+    EcritOctets(Chemin("deux.qelmor"), maison + joueur);
 
     ASSERT_TRUE(ChargeProfils(Chemin("deux.qelmor"), L"deux.qelmor"));
 
@@ -55,7 +55,7 @@ TEST_F(ProfilsTest, UnDernierEnregistrementCourtGardeLaFinDuPrecedent) {
     const Octets premier = Enregistrement(L"Machine1", 1, 1);
     const Octets second = Motif(140, 3);
     const Octets bout = Motif(20, 200);
-    EcritFichier(Chemin("trois.qelmor"), premier + second + bout);
+    EcritOctets(Chemin("trois.qelmor"), premier + second + bout);
 
     ASSERT_TRUE(ChargeProfils(Chemin("trois.qelmor"), L"trois.qelmor"));
 
@@ -65,7 +65,7 @@ TEST_F(ProfilsTest, UnDernierEnregistrementCourtGardeLaFinDuPrecedent) {
 
 TEST_F(ProfilsTest, UnFichierPlusCourtQuUnEnregistrementSeCompleteDeZeros) {
     const Octets debut = Motif(100, 11);
-    EcritFichier(Chemin("court.qelmor"), debut);
+    EcritOctets(Chemin("court.qelmor"), debut);
 
     ASSERT_TRUE(ChargeProfils(Chemin("court.qelmor"), L"court.qelmor"));
 
@@ -77,7 +77,7 @@ TEST_F(ProfilsTest, UnNomSansZeroFinalSeLitSurQuatorzeCaracteres) {
     Octets sansZero = Enregistrement(L"Machine1");
     Octets joueur = Enregistrement(L"ABCDEFGHIJKLMN");
     joueur[28] = 'O';  // unit 14 holds a letter instead of 0
-    EcritFichier(Chemin("nom.qelmor"), sansZero + joueur);
+    EcritOctets(Chemin("nom.qelmor"), sansZero + joueur);
 
     ASSERT_TRUE(ChargeProfils(Chemin("nom.qelmor"), L"nom.qelmor"));
 
@@ -92,7 +92,7 @@ TEST_F(ProfilsTest, CeQuiEstLuSeReecritOctetPourOctet) {
     etrange[0] = 0x00;
     etrange[1] = 0xD8;  // a high surrogate with no low one after it
     const Octets contenu = Enregistrement(L"Machine1") + etrange + Motif(140, 90);
-    EcritFichier(Chemin("source.qelmor"), contenu);
+    EcritOctets(Chemin("source.qelmor"), contenu);
 
     ASSERT_TRUE(ChargeProfils(Chemin("source.qelmor"), L"source.qelmor"));
     ASSERT_TRUE(EnregistreProfils(Chemin("copie.qelmor"), L"copie.qelmor"));

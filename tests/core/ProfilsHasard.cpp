@@ -3,7 +3,6 @@
 // fleet and choose a shot from the records it took.
 #include "tests/core/ProfilsOutils.h"
 
-#include <cmath>
 #include <random>
 
 #include "game/Erreur.h"
@@ -40,18 +39,6 @@ Octets ContenuAuHasard(std::mt19937& gen) {
     return o;
 }
 
-void VerifieAffichable(const TPersonnalite& p) {
-    for (wchar_t c : p.Nom()) {
-        EXPECT_FALSE(c >= 0xD800 && c <= 0xDFFF) << "half a surrogate pair in a name";
-        EXPECT_NE(c, 0);
-    }
-    for (int c = 0; c < NbNiveaux; ++c)
-        for (int m = 0; m < NbNiveaux; ++m) {
-            const float n = p.Niveau(c, m);
-            EXPECT_TRUE(std::isfinite(n) && n >= 0.0f && n <= 5.0f) << "level " << n;
-        }
-}
-
 void VerifieJeu(TJoueur& j) {
     j.PlaceFlottille();
     EXPECT_TRUE(CompositionRespectee(j.luiMeme.bateaux));
@@ -70,7 +57,7 @@ TEST_F(ProfilsTest, NImporteQuelsOctetsSeChargentEtSeJouent) {
     for (int essai = 0; essai < 400 && !HasFailure(); ++essai) {
         const Octets contenu = ContenuAuHasard(gen);
         SCOPED_TRACE("try " + std::to_string(essai) + ", " + std::to_string(contenu.size()) + " bytes");
-        EcritFichier(Chemin("hasard.qelmor"), contenu);
+        EcritOctets(Chemin("hasard.qelmor"), contenu);
         ASSERT_TRUE(ChargeProfils(Chemin("hasard.qelmor"), L"hasard.qelmor"));
 
         TListePersonnalites& liste = TListePersonnalites::Instance();

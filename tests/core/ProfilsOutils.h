@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "personalities/ListePersonnalites.h"
 #include "personalities/Personnalite.h"
 #include "tests/core/Enregistreur.h"
+#include "tools/robustesse/CorpusProfils.h"
 
 using Octets = std::vector<unsigned char>;
 
@@ -61,9 +63,20 @@ inline Octets operator+(Octets a, const Octets& b) {
     return a;
 }
 
-inline void EcritFichier(const std::string& chemin, const Octets& o) {
-    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
+using robustesse::EcritOctets;
+
+// What a record read from any bytes must still give the chart and the card:
+// a name without stray halves of surrogate pairs nor NULs, levels from 0 to 5.
+inline void VerifieAffichable(const TPersonnalite& p) {
+    for (wchar_t c : p.Nom()) {
+        ASSERT_FALSE(c >= 0xD800 && c <= 0xDFFF) << "half a surrogate pair in a name";
+        ASSERT_NE(c, 0);
+    }
+    for (int c = 0; c < NbNiveaux; ++c)
+        for (int m = 0; m < NbNiveaux; ++m) {
+            const float n = p.Niveau(c, m);
+            ASSERT_TRUE(std::isfinite(n) && n >= 0.0f && n <= 5.0f) << "level " << n;
+        }
 }
 
 inline Octets LitFichier(const std::string& chemin) {

@@ -61,7 +61,7 @@ TEST_F(ProfilsTest, UnFichierDeMoinsDeDeuxEnregistrementsRecoitLesJoueursDeBase)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
-        EcritFichier(Chemin("peu.qelmor"), c.contenu);
+        EcritOctets(Chemin("peu.qelmor"), c.contenu);
         ASSERT_TRUE(ChargeProfils(Chemin("peu.qelmor"), L"peu.qelmor"));
         EXPECT_EQ(NomsDeLaListe(), c.noms);
         EXPECT_EQ(OctetsDe(TListePersonnalites::Instance().Element(1)), Enregistrement(L"Machine2"));
@@ -95,7 +95,7 @@ TEST_F(ProfilsTest, UnEnregistrementImpossibleLeDit) {
 TEST_F(ProfilsTest, UnEnregistrementInterrompuLaisseLAncienFichierEntier) {
     const std::string chemin = Chemin("garde.qelmor");
     const Octets ancien = Enregistrement(L"Machine1", 40, 12, 3.0f) + Enregistrement(L"Ancien", 7, 1);
-    EcritFichier(chemin, ancien);
+    EcritOctets(chemin, ancien);
     TListePersonnalites& liste = TListePersonnalites::Instance();
     liste.Reinitialise();
     liste.Ajoute(TPersonnalite(L"Nouveau"));
@@ -126,7 +126,7 @@ TEST_F(ProfilsTest, UnEnregistrementInterrompuLaisseLAncienFichierEntier) {
 TEST_F(ProfilsTest, EnregistrerRemplaceLeFichierSansChangerSesDroitsNiSesLiens) {
     const std::string vrai = Chemin("vrai.qelmor");
     const std::string lien = Chemin("lien.qelmor");
-    EcritFichier(vrai, Enregistrement(L"Ancien"));
+    EcritOctets(vrai, Enregistrement(L"Ancien"));
     ASSERT_EQ(::chmod(vrai.c_str(), 0640), 0);
     std::filesystem::create_symlink(vrai, lien);
 

@@ -6,17 +6,16 @@
 // results.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
-#include "PartieEtat.h"
 #include "ai/Placement.h"
 #include "game/Partie.h"
 #include "personalities/FichierProfils.h"
-#include "tools/robustesse/CorpusProfils.h"
+#include "tests/core/PartieEtat.h"
+#include "tests/core/ProfilsOutils.h"
 
 namespace {
 
@@ -38,15 +37,7 @@ protected:
 
     // What the chart, the card and the draws make of a record.
     static void VerifieLectures(const TPersonnalite& p) {
-        for (wchar_t c : p.Nom()) {
-            ASSERT_FALSE(c >= 0xD800 && c <= 0xDFFF) << "half a surrogate pair in a name";
-            ASSERT_NE(c, 0);
-        }
-        for (int c = 0; c < NbNiveaux; ++c)
-            for (int m = 0; m < NbNiveaux; ++m) {
-                const float n = p.Niveau(c, m);
-                ASSERT_TRUE(std::isfinite(n) && n >= 0.0f && n <= 5.0f) << "level " << n;
-            }
+        ASSERT_NO_FATAL_FAILURE(VerifieAffichable(p));
         for (const TClasse& k : TableTirage(p)) {
             ASSERT_TRUE(k.first >= 0 && k.first < NbNiveaux && k.second >= 0 && k.second < NbNiveaux);
         }
@@ -90,7 +81,7 @@ TEST_F(RobustesseProfils, ToutFichierSeChargeSeLitSeJoueEtSeResauve) {
     int fichiers = 0, parties = 0, enregistrements = 0;
     for (const Regle& r : regles) {
         SCOPED_TRACE("grid " + std::to_string(r.taille) + ", shape " + std::to_string(r.forme));
-        Regles(r.taille, r.forme);
+        ChoisitRegles(r.taille, r.forme);
         for (int i = 0; i < r.fichiers && !HasFatalFailure(); ++i) {
             FixeGraine(9000u + static_cast<unsigned>(fichiers));
             const robustesse::TOctets contenu = robustesse::FichierAuHasard();

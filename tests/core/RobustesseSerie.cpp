@@ -23,13 +23,7 @@ public:
 TEST(RobustesseSerie, LesReglesRestentFigeesAChaqueCessionDUneSuite) {
     TEtatSauve sauve;
     FixeGraine(515);
-    TailleGrille = 5;
-    DefinitComposition();
-    for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
-        j->luiMeme.grille.AppliqueTaille();
-        j->adversaire.grille.AppliqueTaille();
-    }
-    FormeBateaux = 1;
+    ChoisitRegles(5, 1);
     partieEnCours = partiePreparee = interruption = false;
     lancementsEnCours = 0;
     TListePersonnalites::Instance().Reinitialise();

@@ -22,8 +22,8 @@
 #include "app/ProjetdeBaseApp.h"
 #include "app/SansOpenGL.h"
 #include "commands/APropos.h"
+#include "game/ChoixRegles.h"
 #include "game/EtatPartie.h"
-#include "game/Joueur.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Composition.h"
 #include "model/Dimensions.h"
@@ -158,14 +158,7 @@ void FenetreTest::SetUp() {
     interruption = false;
     fermetureDemandee = false;
     if (FormeBateaux != 0 || TailleGrille != 10 || LargeurGrille != 10) {
-        FormeBateaux = 0;
-        TailleGrille = 10;
-        DefinitComposition();
-        // The grids and their views take the size back, as the grid command does.
-        for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
-            j->luiMeme.grille.AppliqueTaille();
-            j->adversaire.grille.AppliqueTaille();
-        }
+        ChoisitRegles(10, 0);
     }
     f.m_choixForme->SetSelection(0);
     f.m_choixGrille->SetSelection(1);

@@ -9,6 +9,7 @@
 
 #include "app/MainFrame.h"
 #include "commands/Identifiants.h"
+#include "game/ChoixRegles.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
 #include "model/Composition.h"
@@ -34,10 +35,7 @@ protected:
         // The grids and views follow the size in use, as the grid-size
         // command leaves them.
         if (LargeurGrille != TailleGrille || f->m_vueVotreGrille->m_cote != TailleGrille)
-            for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
-                j->luiMeme.grille.AppliqueTaille();
-                j->adversaire.grille.AppliqueTaille();
-            }
+            AppliqueTailleAuxGrilles();
         FixeGraine(11);
         Joueur1().Reinitialise();
         Joueur2().Reinitialise();

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Positions.h"
+#include "game/ChoixRegles.h"
 #include "game/EtatPartie.h"
 #include "game/Lancement.h"
 #include "game/Partie.h"
@@ -10,7 +11,7 @@
 
 namespace {
 void PartieEntiere(benchmark::State& etat) {
-    ReglesBanc(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
+    ChoisitRegles(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
     FixeGraine(5);
     ModeSerie();  // no box at the end
     for (auto _ : etat) {

@@ -1,23 +1,14 @@
 #include "Positions.h"
 
+#include "game/ChoixRegles.h"
 #include "game/EtatPartie.h"
 #include "game/Partie.h"
-#include "model/Composition.h"
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
 
-void ReglesBanc(int taille, int forme) {
-    TailleGrille = taille;
-    FormeBateaux = forme;
-    DefinitComposition();
-    for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
-        j->luiMeme.grille.AppliqueTaille();
-        j->adversaire.grille.AppliqueTaille();
-    }
-}
 
 std::unique_ptr<TJoueur> PreparePosition(int taille, int forme, TPhase phase, int tirs, unsigned graine) {
-    ReglesBanc(taille, forme);
+    ChoisitRegles(taille, forme);
     for (unsigned essai = 0;; ++essai) {
         FixeGraine(graine + essai);
         modeHumain = false;

@@ -11,6 +11,3 @@ enum class TPhase { Recherche, Chasse };
 // shoot in the given phase, with about `tirs` of its shots behind it.
 // Returns a copy of Joueur1 as it stands then.
 std::unique_ptr<TJoueur> PreparePosition(int taille, int forme, TPhase phase, int tirs, unsigned graine);
-
-// The grid size and shape rule, as the rule boxes set them.
-void ReglesBanc(int taille, int forme);

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/ChoixRegles.h"
 #include "game/Erreur.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
@@ -62,16 +63,6 @@ struct TBilan {
     std::vector<std::string> erreurs;
 };
 
-// The grid size and shape rule, as the two rule boxes set them between games.
-inline void ChoisitRegles(int taille, int forme) {
-    TailleGrille = taille;
-    DefinitComposition();
-    for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
-        j->luiMeme.grille.AppliqueTaille();
-        j->adversaire.grille.AppliqueTaille();
-    }
-    FormeBateaux = forme;
-}
 
 namespace detail {
 

@@ -31,7 +31,7 @@ void Regles(long i, long grille, long forme) {
     static const int tailles[] = {5, 10, 12};
     const int taille = grille > 0 ? static_cast<int>(grille) : tailles[(i / 3) % 3];
     const int regle = forme >= 0 ? static_cast<int>(forme) : static_cast<int>(i % 3);
-    if (taille != TailleGrille || regle != FormeBateaux) robustesse::ChoisitRegles(taille, regle);
+    if (taille != TailleGrille || regle != FormeBateaux) ChoisitRegles(taille, regle);
 }
 }  // namespace
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     TEnregistreur fenetre;
     TDictionnaire::LangueCourante() = 0;
     TListePersonnalites::Instance().Reinitialise();
-    robustesse::ChoisitRegles(10, 0);
+    ChoisitRegles(10, 0);
     robustesse::TBilan bilan;
     double pire = 0;
     long partiePire = -1;

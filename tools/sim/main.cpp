@@ -11,12 +11,12 @@
 #include "Options.h"
 #include "Sortie.h"
 #include "Statistiques.h"
+#include "game/ChoixRegles.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
 #include "game/Lancement.h"
 #include "game/Partie.h"
 #include "i18n/Dictionnaire.h"
-#include "model/Composition.h"
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
 #include "personalities/FichierProfils.h"
@@ -25,16 +25,6 @@ namespace {
 int Echec(const std::string& raison) {
     std::fprintf(stderr, "quelmor-sim: %s\n", raison.c_str());
     return 2;
-}
-
-void Regles(int taille, int forme) {
-    TailleGrille = taille;
-    FormeBateaux = forme;
-    DefinitComposition();
-    for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
-        j->luiMeme.grille.AppliqueTaille();
-        j->adversaire.grille.AppliqueTaille();
-    }
 }
 
 void Progression(int faites, int total) {
@@ -68,7 +58,7 @@ int main(int argc, char** argv) {
     TFenetreSim fenetre(o.journal);
     FixeFenetre(&fenetre);
     TDictionnaire::LangueCourante() = o.langue;
-    Regles(o.grille, o.forme);
+    ChoisitRegles(o.grille, o.forme);
     const unsigned graine = o.graineDonnee ? o.graine : static_cast<unsigned>(std::time(nullptr));
     FixeGraine(graine);
     if (!o.profil.empty() && !ChargeProfils(o.profil, std::wstring(o.profil.begin(), o.profil.end())))
