@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/Catalogue.h"
 #include "i18n/Dictionnaire.h"
 #include "i18n/LangueSysteme.h"
 
@@ -146,7 +147,8 @@ TEST_F(CatalogueRetraduit, LeParcoursNeSArretePasALaCle) {
 }
 
 TEST(CatalogueLignes, CentCinquanteCinqLignesDansLOrdreDesUnitesUtf16) {
-    const TDictionnaire d;
+    TDictionnaire d(nullptr);
+    RemplitCatalogue(d);
     const auto& lignes = d.Lignes();
     ASSERT_EQ(lignes.size(), 155u);
 
@@ -251,3 +253,26 @@ TEST_F(CatalogueEnvironnement, LaPremiereVariableNonVideLEmporte) {
 }
 
 }  // namespace
+
+TEST(CatalogueLignes, LesTextesAjoutesOntLeursTroisLanguesSansToucherAuxPremieres) {
+    TDictionnaire premieres(nullptr);
+    RemplitCatalogue(premieres);
+    TDictionnaire ajouts(nullptr);
+    RemplitCatalogueAjouts(ajouts);
+    ASSERT_FALSE(ajouts.Lignes().empty());
+    for (const auto& [cle, textes] : ajouts.Lignes()) {
+        SCOPED_TRACE(std::string(cle.begin(), cle.end()));
+        EXPECT_EQ(premieres.Lignes().count(cle), 0u) << "a first row would be replaced";
+        ASSERT_EQ(textes.size(), 2u);
+        const size_t marques = std::count(cle.begin(), cle.end(), L'%');
+        for (const auto& [langue, texte] : textes) {
+            EXPECT_FALSE(texte.empty());
+            // A name goes where the key has it, in every language.
+            EXPECT_EQ(static_cast<size_t>(std::count(texte.begin(), texte.end(), L'%')), marques);
+        }
+    }
+    // The game's own catalogue holds them all.
+    TDictionnaire::LangueCourante() = 2;
+    EXPECT_EQ(Traduit(L"Ne pas enregistrer"), L"No guardar");
+    TDictionnaire::LangueCourante() = 0;
+}

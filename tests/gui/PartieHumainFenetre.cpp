@@ -10,6 +10,7 @@
 #include "app/MainFrame.h"
 #include "commands/Identifiants.h"
 #include "game/ChoixRegles.h"
+#include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
 #include "model/Composition.h"
@@ -39,7 +40,6 @@ protected:
         FixeGraine(11);
         Joueur1().Reinitialise();
         Joueur2().Reinitialise();
-        abandonDemande = false;
     }
     void TearDown() override {
         if (FenetrePrincipale() && partieEnCours) Commande(ID_ARRETE);
@@ -250,7 +250,7 @@ TEST_F(PartieFenetre, LaFenetreSurvitAuxEvenementsPendantLePlacement) {
             Pompe(20);
             ASSERT_EQ(FenetrePrincipale(), f);
         }
-        EXPECT_FALSE(abandonDemande);
+        EXPECT_FALSE(AbandonDemande());
         EXPECT_EQ(liste.Element(entree).nbParties, parties + (k.abandon ? 1 : 0)) << "learned once per ended game";
         if (k.abandon) {
             EXPECT_FALSE(partieEnCours);
