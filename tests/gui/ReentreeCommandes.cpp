@@ -76,7 +76,9 @@ protected:
         // Open answers with the current profile file now and then; every
         // other dialog is cancelled and every message box answered.
         FixeReponseDialogues([this](wxDialog* d) -> int {
-            if (dynamic_cast<wxMessageDialogBase*>(d)) return wxID_OK;
+            // Boxes are read; the question on unsaved learning is answered no.
+            if (auto* message = dynamic_cast<wxMessageDialogBase*>(d))
+                return (message->GetMessageDialogStyle() & wxYES_NO) ? wxID_NO : wxID_OK;
             auto* fichier = dynamic_cast<wxFileDialog*>(d);
             if (fichier && (fichier->GetWindowStyle() & wxFD_OPEN) && ouvertures_++ % 2 == 0) {
                 fichier->SetPath(corpus_.empty() ? Principale().CheminProfils()
