@@ -39,8 +39,7 @@ void MainFrame::FermeSiDemande() {
 bool MainFrame::GardeLesPersonnalites() {
     // What was learned since the last save goes only when the player says so.
     if (!PersonnalitesModifiees()) return true;
-    wxMessageDialog question(this, Traduit(L"Enregistrer les personnalités ?"),
-                             Traduit(L"Bataille navale"),
+    wxMessageDialog question(this, Traduit(L"Enregistrer les personnalités ?"), Traduit(L"Quitter"),
                              wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_QUESTION | wxCENTRE);
     question.SetExtendedMessage(
         Traduit(L"Ce qui a été appris depuis le dernier enregistrement sera perdu."));

@@ -61,6 +61,8 @@ bool MainFrame::EnregistreProfils() {
 }
 
 void MainFrame::MajTitre() {
+    // Built in French, the title is put in the language at the first repaint.
+    if (!m_pret) return;
     wxString titre = Traduit(L"Bataille navale");
     if (CheminProfils() != m_cheminDefaut)
         titre = (PersonnalitesModifiees() ? "*" : "") + m_fichier + " - " + titre;
