@@ -3,10 +3,10 @@
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "game/Partie.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Hasard.h"
 #include "model/VueGrille.h"
-#include "game/PersonnalitesEnJeu.h"
 
 void NouvellePartie() {
     SemeHasard();
