@@ -50,10 +50,8 @@ bool MainFrame::GardeLesPersonnalites() {
         case wxID_YES:
             // A save that failed keeps the window open, and the learning with it.
             return EnregistreProfils();
-        case wxID_NO:
-            return true;
-        default:
-            return false;
+        case wxID_NO: return true;
+        default: return false;
     }
 }
 

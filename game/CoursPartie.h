@@ -15,9 +15,9 @@ bool AbandonDemande();
 
 // What a close request must do now.
 enum class SuiteFermeture {
-    Fermer,       // close now
-    Rester,       // a machine run is going on: it only stops
-    FermerApres   // a human game's launch is on the stack: close once it returns
+    Fermer,      // close now
+    Rester,      // a machine run is going on: it only stops
+    FermerApres  // a human game's launch is on the stack: close once it returns
 };
 SuiteFermeture DemandeFermeture();
 // Asked once a launch handler has returned: true, once, when a close request

@@ -14,7 +14,8 @@ TListePersonnalites& Liste() { return TListePersonnalites::Instance(); }
 // The list as last loaded or saved; a fresh list holds the two built-in
 // players, which a save would write as they are.
 std::vector<TPersonnalite>& Enregistree() {
-    static std::vector<TPersonnalite> entrees = {TPersonnalite(L"Machine1"), TPersonnalite(L"Machine2")};
+    static std::vector<TPersonnalite> entrees = {TPersonnalite(L"Machine1"),
+                                                 TPersonnalite(L"Machine2")};
     return entrees;
 }
 
@@ -120,7 +121,8 @@ bool PersonnalitesModifiees() {
     if (static_cast<size_t>(liste.Taille()) != enregistree.size()) return true;
     // Byte for byte, as the file holds them.
     for (int i = 0; i < liste.Taille(); ++i)
-        if (std::memcmp(&liste.Element(i), &enregistree[static_cast<size_t>(i)], sizeof(TPersonnalite)) != 0)
+        if (std::memcmp(&liste.Element(i), &enregistree[static_cast<size_t>(i)],
+                        sizeof(TPersonnalite)) != 0)
             return true;
     return false;
 }

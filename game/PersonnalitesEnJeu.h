@@ -20,10 +20,10 @@ void DonneProfilsAuxJoueurs();
 bool SauvePersonnalites();
 
 // The card's commands.
-void ChoisitJoueur2(int indice);           // entry `indice` becomes the human's side
+void ChoisitJoueur2(int indice);             // entry `indice` becomes the human's side
 bool AjouteJoueur(const std::wstring& nom);  // false: that name is in the list already
-void SupprimeJoueur(int indice);           // entry 1 then becomes the human's side
-void EffacePersonnalites();                // the four records in play, then the list
+void SupprimeJoueur(int indice);             // entry 1 then becomes the human's side
+void EffacePersonnalites();                  // the four records in play, then the list
 // A click on a chart: one cell of a side's own record, and of its entry.
 void ModifiePreference(TJoueur& cote, int compact, int marginal, float delta);
 

@@ -45,7 +45,8 @@ void FermeAide(MainFrame& f) {
 
 TEST_F(FenetreTest, LAideMontreSesImagesDesLePremierDemarrage) {
     // Each test runs in a process of its own: nothing showed the disclaimer.
-    ASSERT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_PNG), nullptr) << "registered before the help was built";
+    ASSERT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_PNG), nullptr)
+        << "registered before the help was built";
     MainFrame& f = Principale();
     TErreursNotees notees;
     Commande(ID_AIDE);
@@ -67,8 +68,9 @@ TEST_F(FenetreTest, LesCommandesDeLAideParlentLaLangueDuJeu) {
         const wchar_t* recherche;
     };
     // The toolkit's own catalogue; English is its own language.
-    for (const Cas c : {Cas{0, L"Table des matières", L"Chercher"}, Cas{2, L"Contenidos", L"Buscar"},
-                        Cas{1, L"Contents", L"Search"}, Cas{0, L"Table des matières", L"Chercher"}}) {
+    for (const Cas c :
+         {Cas{0, L"Table des matières", L"Chercher"}, Cas{2, L"Contenidos", L"Buscar"},
+          Cas{1, L"Contents", L"Search"}, Cas{0, L"Table des matières", L"Chercher"}}) {
         SCOPED_TRACE(c.langue);
         TDictionnaire::LangueCourante() = c.langue;
         Commande(ID_AIDE);

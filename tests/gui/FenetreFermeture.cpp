@@ -27,8 +27,10 @@ protected:
 
     // Queued now, handled during the launch's first yield.
     static void FermeraPendantLeLancement(MainFrame& f, bool parMenu) {
-        if (parMenu) wxQueueEvent(&f, new wxCommandEvent(wxEVT_MENU, ID_QUITTER));
-        else f.CallAfter([&f] { f.Close(); });
+        if (parMenu)
+            wxQueueEvent(&f, new wxCommandEvent(wxEVT_MENU, ID_QUITTER));
+        else
+            f.CallAfter([&f] { f.Close(); });
     }
     static void EchapPendantLeLancement(MainFrame& f) {
         auto* echap = new wxKeyEvent(wxEVT_KEY_DOWN);
@@ -37,13 +39,17 @@ protected:
         wxQueueEvent(f.m_journal->GetEventHandler(), echap);
     }
     static void Ferme(MainFrame& f, bool parMenu) {
-        if (parMenu) Commande(ID_QUITTER);
-        else f.Close();
+        if (parMenu)
+            Commande(ID_QUITTER);
+        else
+            f.Close();
     }
     static int Victoires() {
         const wxString journal = Journal();
         int n = 0;
-        for (size_t p = journal.find(" gagne\n"); p != wxString::npos; p = journal.find(" gagne\n", p + 1)) ++n;
+        for (size_t p = journal.find(" gagne\n"); p != wxString::npos;
+             p = journal.find(" gagne\n", p + 1))
+            ++n;
         return n;
     }
 };
@@ -52,7 +58,8 @@ protected:
 std::function<int(wxDialog*)> Repond(int reponse, int& posees) {
     return [reponse, &posees](wxDialog* dialogue) -> int {
         auto* question = dynamic_cast<wxMessageDialogBase*>(dialogue);
-        if (!question || question->GetMessage() != wxString::FromUTF8("Enregistrer les personnalités ?"))
+        if (!question ||
+            question->GetMessage() != wxString::FromUTF8("Enregistrer les personnalités ?"))
             return wxID_CANCEL;
         ++posees;
         EXPECT_EQ(question->GetYesLabel(), "Enregistrer");
@@ -124,7 +131,8 @@ TEST_F(Fermeture, LaQuestionDesPersonnalitesFaitCeQuElleDit) {
         int reponse;
         bool ferme, enregistre;
     };
-    for (const Cas& c : {Cas{"Annuler", wxID_CANCEL, false, false}, Cas{"Ne pas enregistrer", wxID_NO, true, false},
+    for (const Cas& c : {Cas{"Annuler", wxID_CANCEL, false, false},
+                         Cas{"Ne pas enregistrer", wxID_NO, true, false},
                          Cas{"Enregistrer", wxID_YES, true, true}}) {
         SCOPED_TRACE(c.nom);
         MainFrame& f = Principale();

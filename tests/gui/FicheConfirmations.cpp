@@ -41,7 +41,8 @@ TEST_F(Confirmations, EffacerLaPersonnaliteDemandeDAbord) {
     Repond(wxID_CANCEL);
     Clique(Fiche().m_boutonEfface);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], wxString::FromUTF8("Effacer tout ce qui a été appris sur Machine1 et Ana ?"));
+    EXPECT_EQ(questions[0],
+              wxString::FromUTF8("Effacer tout ce qui a été appris sur Machine1 et Ana ?"));
     EXPECT_EQ(boutons[0], "Effacer");
     EXPECT_EQ(Parties(0), 108);
     EXPECT_EQ(Parties(1), 108);
@@ -62,7 +63,8 @@ TEST_F(Confirmations, SupprimerLeJoueurDemandeDAbordDansLaLangueDuJeu) {
     Repond(wxID_CANCEL);
     Clique(Fiche().m_boutonSupprime);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], wxString::FromUTF8("¿Eliminar al jugador Ana y todo lo aprendido sobre él?"));
+    EXPECT_EQ(questions[0],
+              wxString::FromUTF8("¿Eliminar al jugador Ana y todo lo aprendido sobre él?"));
     EXPECT_EQ(boutons[0], "Eliminar");
     EXPECT_EQ(Noms(), (std::vector<std::wstring>{L"Machine1", L"Ana", L"Bob"}));
     EXPECT_EQ(Joueur2().nom, L"Ana");
