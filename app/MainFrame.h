@@ -7,6 +7,7 @@
 #include "game/FenetreJeu.h"
 
 class wxButton;
+class wxNavigationKeyEvent;
 class wxHtmlHelpController;
 class wxPanel;
 class wxRadioBox;
@@ -74,6 +75,13 @@ public:
     void Redessine() override;
     void RedessineFiche() override;
     void Cede() override;
+    void AfficheEtat(const std::wstring& texte) override;
+    void AnnonceFin(const std::wstring& texte, const std::wstring& titre) override;
+
+    // The keyboard: Tab goes round the grids and the panel's controls, and
+    // the focus follows the input the game opens (a grid, or the answers).
+    void OnNavigation(wxNavigationKeyEvent& event);
+    void PlaceFocus();
 
     // Fields, in declaration order of the game's main window
     bool m_pret = false;
@@ -105,6 +113,7 @@ private:
     void ConstruitMenus();
     void ConstruitOutils();
     void FermeSiDemande();  // a close asked during a launch takes effect once it returns
+    bool m_focusPrevu = false;  // a PlaceFocus is queued
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/BoiteMessage.h"
 #include "app/Cede.h"
 #include "app/MainFrame.h"
 #include "personalities/FichePerso.h"
@@ -28,7 +29,10 @@ void MainFrame::FocusJournal() {
 }
 
 void MainFrame::Message(const std::wstring& texte, const std::wstring& titre) {
-    wxMessageBox(texte, titre, wxOK | wxCENTRE, this);
+    // Every box has a title: the window's name when the game gives none, or
+    // gives the toolkit's default caption, which GTK shows as no title at all.
+    const bool sansTitre = titre.empty() || titre == L"Message";
+    BoiteMessage(this, texte, sansTitre ? GetTitle() : wxString(titre));
 }
 
 void MainFrame::ActiveBoutonsReponse(bool actif) {

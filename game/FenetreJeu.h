@@ -17,6 +17,12 @@ public:
     virtual void Redessine() = 0;            // repaint the main window at once
     virtual void RedessineFiche() = 0;       // repaint the personality card if shown
     virtual void Cede() = 0;                 // let the event loop run once (never nested)
+
+    // Silent unless a window shows them.
+    virtual void AfficheEtat(const std::wstring&) {}  // the status line: what to do, what happened
+    // The box that ends a game against a human, shown once the current
+    // handler is done (after any message of the checks that ended it).
+    virtual void AnnonceFin(const std::wstring&, const std::wstring&) {}
 };
 
 // The main window, or a silent stand-in when there is none (yet, or any more).

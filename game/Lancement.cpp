@@ -5,6 +5,8 @@
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
+#include "game/LigneEtat.h"
+#include "game/Marques.h"
 #include "game/Partie.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Composition.h"
@@ -50,6 +52,7 @@ void LanceParties(int nombre) {
     // Never nested: a run, or the computer laying out its fleet, is going on.
     if (partieEnCours || lancementsEnCours > 0) return;
     TLancementEnCours lancement;
+    RevelerFlotte(false);  // the last game's fleet stays shown until now
     abandonDemande = false;
     partieEnCours = true;
     interruption = false;
@@ -100,6 +103,7 @@ void PartieMachineMachine() {
     try {
         Fenetre().Cede();
         NouvellePartie();
+        EtatPartieMachine();
         Joueur2().PlaceFlottille();
         Fenetre().Redessine();
         tourJoueur1 = PileOuFace();
@@ -116,7 +120,7 @@ void PartieMachineMachine() {
             Fenetre().Cede();
         }
     } catch (const TErreur_qelmor& erreur) {
-        if (partieEnCours) FinDePartie(erreur.gagnant ? *erreur.gagnant : Joueur1());
+        if (partieEnCours) FinDePartie(erreur.gagnant ? *erreur.gagnant : Joueur1(), Traduit(erreur.message));
     }
 }
 
@@ -131,6 +135,7 @@ bool TirMachine(TJoueur& tireur, TJoueur& cible) {
 void TraiteReponse(const TCase& c, TJoueur& repondant, int code) {
     TJoueur& tireur = Autre(repondant);
     Fenetre().AjouteJournal(repondant.nom + Traduit(L" répond:") + NomResultat(code) + L"\n");
+    MarqueTir(tireur, c);
     try {
         std::wstring message = L"RAS";
         switch (code) {
@@ -163,7 +168,7 @@ void TraiteReponse(const TCase& c, TJoueur& repondant, int code) {
         }
         if (FlotteComplete(tireur.adversaire.bateaux)) FinDePartie(tireur);
     } catch (const TErreur_qelmor& erreur) {
-        FinDePartie(erreur.gagnant ? *erreur.gagnant : tireur);
+        FinDePartie(erreur.gagnant ? *erreur.gagnant : tireur, Traduit(erreur.message));
         Fenetre().Message(erreur.message, L"Message");
     }
 }

@@ -4,14 +4,18 @@
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
+#include "game/LigneEtat.h"
+#include "game/Marques.h"
 #include "game/Partie.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Tir.h"
 
 namespace {
-void AVousDeJouer() {
+// `reponse`: the human's answer that ends the computer's turn, -1 at the start.
+void AVousDeJouer(int reponse = -1) {
     Fenetre().AjouteJournal(Traduit(L"A vous de jouer ") + Joueur2().nom + L"\n");
     ActiveReponses(false);
+    EtatAVousDeJouer(reponse);
 }
 
 // Every failure of the computer player ends the game the same way.
@@ -19,7 +23,7 @@ void FinSurErreur(const TErreur_qelmor& erreur) {
     const std::wstring message = Traduit(erreur.message);
     Fenetre().Message(message, L"Message");
     Fenetre().AjouteJournal(message + L"\n");
-    FinDePartie(erreur.gagnant ? *erreur.gagnant : Joueur1());
+    FinDePartie(erreur.gagnant ? *erreur.gagnant : Joueur1(), message);
 }
 
 // The human asked to stop while the computer laid out its fleet.
@@ -57,6 +61,7 @@ void DebutPartieHumain() {
 void TirHumain(const TCase& c) {
     if (!partieEnCours || !DansLaGrille(c)) return;
     const int32_t code = ResoudTir(c.colonne, c.ligne, Joueur1().luiMeme, Joueur2().adversaire);
+    NoteTirHumain(c, code);
     TraiteReponse(c, Joueur1(), code);
     if (partieEnCours) TourMachine();
 }
@@ -66,10 +71,12 @@ void TourMachine() {
     try {
         const TCase c = machine.Reflechit();
         Joueur2().tirEnAttente = c;
+        MarqueTir(machine, c);
         Fenetre().AjouteJournal(machine.nom + L" " + Traduit(L"a joué") + L" " +
                                 static_cast<wchar_t>(L'a' + c.colonne) + L" " +
                                 static_cast<wchar_t>(L'0' + c.ligne) + L"\n");
         ActiveReponses(true);
+        EtatTirMachine(c);
     } catch (const TErreur_qelmor& erreur) {
         FinSurErreur(erreur);
     }
@@ -83,5 +90,5 @@ void ReponseHumain(int code, int etat) {
     // The answer is written onto the fleet the human built, whatever it held.
     humain.luiMeme.grille.Case(c.colonne, c.ligne).etat = etat;
     TraiteReponse(c, humain, code);
-    if (partieEnCours) AVousDeJouer();
+    if (partieEnCours) AVousDeJouer(code);
 }

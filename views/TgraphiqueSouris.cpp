@@ -47,6 +47,8 @@ void Tgraphique::OnClic(wxMouseEvent& event) {
             if (i >= 0) liste.Element(i).preference[colonne][ligne] = cellule;
         }
     } else if (!m_machine && m_cases) {
+        RafraichitCases(m_curseur, p);
+        m_curseur = p;  // the keys go on from the clicked square
         if (m_propre) ClicConstruction(colonne, ligne);
         else TirHumain(m_cases[colonne][ligne]);
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/Catalogue.h"
 #include "i18n/Dictionnaire.h"
 #include "i18n/LangueSysteme.h"
 
@@ -146,7 +147,9 @@ TEST_F(CatalogueRetraduit, LeParcoursNeSArretePasALaCle) {
 }
 
 TEST(CatalogueLignes, CentCinquanteCinqLignesDansLOrdreDesUnitesUtf16) {
-    const TDictionnaire d;
+    // The game's own rows, without the status line's.
+    TDictionnaire d(nullptr);
+    RemplitCatalogue(d);
     const auto& lignes = d.Lignes();
     ASSERT_EQ(lignes.size(), 155u);
 

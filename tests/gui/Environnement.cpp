@@ -34,6 +34,7 @@ wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
 namespace {
 wxString dossierDonnees;
 std::vector<wxString> messages;
+std::vector<wxString> titres;
 std::function<int(wxDialog*)> reponseDialogues;
 
 class RepondeurDialogues : public wxModalDialogHook {
@@ -42,6 +43,7 @@ protected:
         if (reponseDialogues) return reponseDialogues(dialogue);
         if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialogue)) {
             messages.push_back(message->GetMessage());
+            titres.push_back(message->GetTitle());
             return wxID_OK;
         }
         return wxID_CANCEL;
@@ -65,6 +67,15 @@ void FixeReponseDialogues(std::function<int(wxDialog*)> reponse) {
 std::vector<wxString> MessagesVus() {
     std::vector<wxString> vus;
     vus.swap(messages);
+    titres.clear();
+    return vus;
+}
+
+std::vector<std::pair<wxString, wxString>> MessagesEtTitresVus() {
+    std::vector<std::pair<wxString, wxString>> vus;
+    for (size_t i = 0; i < messages.size() && i < titres.size(); ++i) vus.emplace_back(messages[i], titres[i]);
+    messages.clear();
+    titres.clear();
     return vus;
 }
 

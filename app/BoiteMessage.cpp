@@ -1,0 +1,34 @@
+#include "app/BoiteMessage.h"
+
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+namespace {
+// The toolkit's box, with a strut as wide as the title bar needs.
+class TBoiteLarge : public wxGenericMessageDialog {
+public:
+    TBoiteLarge(wxWindow* parent, const wxString& texte, const wxString& titre)
+        : wxGenericMessageDialog(parent, texte, titre, wxOK | wxCENTRE) {
+        // The title is drawn in a larger, bold font; the window's buttons
+        // take their own room beside it.
+        wxFont police = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
+        police.SetPointSize(police.GetPointSize() + 2);
+        int largeur = 0, hauteur = 0;
+        GetTextExtent(titre, &largeur, &hauteur, nullptr, nullptr, &police);
+        m_largeur = largeur + 160;
+    }
+
+protected:
+    void AddMessageDialogDetails(wxSizer* sizer) override { sizer->Add(m_largeur, 0); }
+
+private:
+    int m_largeur = 0;
+};
+}  // namespace
+
+int BoiteMessage(wxWindow* parent, const wxString& texte, const wxString& titre) {
+    TBoiteLarge boite(parent, texte, titre);
+    return boite.ShowModal();
+}
