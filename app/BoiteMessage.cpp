@@ -10,25 +10,33 @@ namespace {
 class TBoiteLarge : public wxGenericMessageDialog {
 public:
     TBoiteLarge(wxWindow* parent, const wxString& texte, const wxString& titre)
-        : wxGenericMessageDialog(parent, texte, titre, wxOK | wxCENTRE) {
-        // The title is drawn in a larger, bold font; the window's buttons
-        // take their own room beside it.
-        wxFont police = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
-        police.SetPointSize(police.GetPointSize() + 2);
-        int largeur = 0, hauteur = 0;
-        GetTextExtent(titre, &largeur, &hauteur, nullptr, nullptr, &police);
-        m_largeur = largeur + 160;
+        : wxGenericMessageDialog(parent, texte, titre, wxOK | wxCENTRE) {}
+
+    // Lays the box out without showing it.
+    wxSize Dispose() {
+        DoCreateMsgdialog();
+        return GetSize();
     }
 
 protected:
-    void AddMessageDialogDetails(wxSizer* sizer) override { sizer->Add(m_largeur, 0); }
-
-private:
-    int m_largeur = 0;
+    void AddMessageDialogDetails(wxSizer* sizer) override {
+        // Called once the box exists. The title is drawn in a larger, bold
+        // font; the title bar's buttons take their own room beside it.
+        wxFont police = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
+        police.SetPointSize(police.GetPointSize() + 2);
+        int largeur = 0, hauteur = 0;
+        GetTextExtent(GetTitle(), &largeur, &hauteur, nullptr, nullptr, &police);
+        sizer->Add(largeur + MargeTitre, 0);
+    }
 };
 }  // namespace
 
 int BoiteMessage(wxWindow* parent, const wxString& texte, const wxString& titre) {
     TBoiteLarge boite(parent, texte, titre);
     return boite.ShowModal();
+}
+
+wxSize TailleBoiteMessage(wxWindow* parent, const wxString& texte, const wxString& titre) {
+    TBoiteLarge boite(parent, texte, titre);
+    return boite.Dispose();
 }

@@ -82,6 +82,7 @@ public:
     // the focus follows the input the game opens (a grid, or the answers).
     void OnNavigation(wxNavigationKeyEvent& event);
     void PlaceFocus();
+    void MontreFin();  // the end box waiting, unless another box is open
 
     // Fields, in declaration order of the game's main window
     bool m_pret = false;
@@ -114,6 +115,9 @@ private:
     void ConstruitOutils();
     void FermeSiDemande();  // a close asked during a launch takes effect once it returns
     bool m_focusPrevu = false;  // a PlaceFocus is queued
+    int m_boitesOuvertes = 0;   // message boxes being shown
+    bool m_finEnAttente = false;
+    wxString m_texteFin, m_titreFin;
 
     wxDECLARE_EVENT_TABLE();
 };

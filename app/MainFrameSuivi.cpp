@@ -23,8 +23,18 @@ void MainFrame::AfficheEtat(const std::wstring& texte) {
 }
 
 void MainFrame::AnnonceFin(const std::wstring& texte, const std::wstring& titre) {
-    // After the handler that ended the game, and any box of its checks.
-    CallAfter([this, texte, titre] { Message(texte, titre); });
+    // After the handler that ended the game, and after any box of its checks:
+    // a box still open shows it when it closes.
+    m_finEnAttente = true;
+    m_texteFin = texte;
+    m_titreFin = titre;
+    CallAfter(&MainFrame::MontreFin);
+}
+
+void MainFrame::MontreFin() {
+    if (!m_finEnAttente || m_boitesOuvertes > 0) return;
+    m_finEnAttente = false;
+    Message(m_texteFin.ToStdWstring(), m_titreFin.ToStdWstring());
 }
 
 void MainFrame::PlaceFocus() {

@@ -52,7 +52,9 @@ void LanceParties(int nombre) {
     // Never nested: a run, or the computer laying out its fleet, is going on.
     if (partieEnCours || lancementsEnCours > 0) return;
     TLancementEnCours lancement;
-    RevelerFlotte(false);  // the last game's fleet stays shown until now
+    // The last game's fleet and last shots stay shown until now.
+    RevelerFlotte(false);
+    EffaceMarques();
     abandonDemande = false;
     partieEnCours = true;
     interruption = false;

@@ -51,7 +51,9 @@ struct TFin {
     bool revele = false;  // the computer's unfound ships are shown
 };
 
-std::wstring Texte(const TFin& fin) {
+// `revelation`: with the sentence that says where the unfound ships are (the
+// box has room for it, the status line has not).
+std::wstring Texte(const TFin& fin, bool revelation) {
     std::wstring texte;
     switch (fin.par) {
         case TFinPar::Flotte:
@@ -70,7 +72,7 @@ std::wstring Texte(const TFin& fin) {
             texte = Compose(L"%1 gagne : %2", {fin.gagnant, Traduit(L"Partie interrompue")});
             break;
     }
-    if (fin.revele)
+    if (fin.revele && revelation)
         texte += L". " + Compose(L"Les bateaux de %1 que vous n'avez pas trouvés sont hachurés sur la grille de droite",
                                  {fin.gagnant});
     return texte;
@@ -166,9 +168,9 @@ void EtatConstruction(TRefus refus, int colonne, int ligne, int taille) {
                 evenement = Compose(L"Case %1 retirée", {ici});
                 break;
         }
-        const std::wstring construis =
-            Compose(L"Construisez votre flottille sur « %1 », il reste : %2", {Traduit(L"Votre grille"), Restants(manque)});
-        return evenement.empty() ? construis : evenement + Separateur + construis;
+        // After a refusal, the line keeps to what matters: why, and what is left.
+        if (!evenement.empty()) return evenement + Separateur + Compose(L"il reste : %1", {Restants(manque)});
+        return Compose(L"Construisez votre flottille sur « %1 », il reste : %2", {Traduit(L"Votre grille"), Restants(manque)});
     });
 }
 
@@ -228,10 +230,10 @@ void EtatPartieMachine() {
     FixeLigneEtat([=] { return Compose(L"Partie en cours : %1 contre %2", {un, deux}); });
 }
 
-std::wstring TexteFin(const TJoueur& gagnant, const std::wstring& erreur) { return Texte(Fin(gagnant, erreur)); }
+std::wstring TexteFin(const TJoueur& gagnant, const std::wstring& erreur) { return Texte(Fin(gagnant, erreur), true); }
 
 void EtatFin(const TJoueur& gagnant, const std::wstring& erreur) {
     const TFin fin = Fin(gagnant, erreur);
     dernierTirHumain.connu = false;
-    FixeLigneEtat([=] { return AvecLancer(Texte(fin)); });
+    FixeLigneEtat([=] { return AvecLancer(Texte(fin, false)); });
 }

@@ -482,6 +482,9 @@ void RemplitCatalogueSuivi(TDictionnaire& d) {
     d.AjouteLigne(L"Construisez votre flottille sur « %1 », il reste : %2",
                   L"Build your fleet on \u201c%1\u201d, still to place: %2",
                   L"Construya su flotilla en «%1», faltan: %2");
+    d.AjouteLigne(L"il reste : %1",
+                  L"still to place: %1",
+                  L"faltan: %1");
     d.AjouteLigne(L"Case %1 refusée : elle toucherait deux bateaux",
                   L"Square %1 refused: it would touch two ships",
                   L"Casilla %1 rechazada: tocaría dos barcos");

@@ -28,7 +28,7 @@ struct TVueMarques : TVueGrille {
 };
 
 class LigneEtat : public TPartieTest {
-protected:
+public:  // the cases' functions play through it
     TVueMarques vue_;
     LigneEtat() { Joueur2().adversaire.grille.vue = &vue_; }
 
@@ -109,17 +109,19 @@ TEST_F(LigneEtat, LaConstructionDitCeQuiResteEtPourquoiUnClicEstRefuse) {
         Joueur2().Reinitialise();
         for (const auto& [c, l] : k.avant) ClicConstruction(c, l);
         ClicConstruction(k.clic.first, k.clic.second);
-        const std::wstring attendu = (k.evenement.empty() ? L"" : k.evenement + L" \u2014 ") + Construis + k.reste;
+        // After a refusal, only what is left follows it.
+        const std::wstring attendu =
+            k.evenement.empty() ? Construis + k.reste : k.evenement + L" \u2014 il reste : " + k.reste;
         EXPECT_EQ(Etat(), attendu);
     }
 
     // A language change makes the same line again in the new language.
     TDictionnaire::LangueCourante() = 1;
     EXPECT_EQ(TexteLigneEtat(),
-              L"Square c0 removed \u2014 Build your fleet on \u201cYour grid\u201d, still to place: Iron clad (4) ×1, "
-              L"Destroyer (3) ×2, Escort vessel (2) ×2, Torpedo boat (1) ×4");
+              L"Square c0 removed \u2014 still to place: Iron clad (4) ×1, Destroyer (3) ×2, Escort vessel (2) ×2, "
+              L"Torpedo boat (1) ×4");
     TDictionnaire::LangueCourante() = 2;
-    EXPECT_TRUE(Commence(TexteLigneEtat(), L"Casilla c0 quitada \u2014 Construya su flotilla en «Su reja», faltan: Acorazado (4)"))
+    EXPECT_TRUE(Commence(TexteLigneEtat(), L"Casilla c0 quitada \u2014 faltan: Acorazado (4)"))
         << TexteLigneEtat();
     TDictionnaire::LangueCourante() = 0;
 
@@ -137,7 +139,9 @@ TEST_F(LigneEtat, ChaqueTourDitQuiJoueEtQuelleReponseEstAttendue) {
         Lance();
         ASSERT_TRUE(partieEnCours);
         const std::wstring joue = L"À vous de tirer : cliquez une case de la grille de droite (ou flèches puis Entrée)";
-        if (!fenetre_.boutonsReponse) EXPECT_EQ(Etat(), joue);
+        if (!fenetre_.boutonsReponse) {
+            EXPECT_EQ(Etat(), joue);
+        }
         bool humainATire = false;
         for (int tour = 0; partieEnCours && tour < 400; ++tour) {
             if (fenetre_.boutonsReponse) {
@@ -206,7 +210,9 @@ TEST_F(LigneEtat, LaFinDitQuiGagneEtPourquoi) {
         const std::wstring& texte = k.texte;
         EXPECT_EQ(fenetre_.annoncesFin[0].texte, texte);
         EXPECT_EQ(fenetre_.annoncesFin[0].titre, L"Fin de partie");
-        EXPECT_EQ(Etat(), texte + Lancer);
+        // The status line leaves out where the unfound ships are: the grid shows them.
+        const size_t point = texte.find(L". Les bateaux");
+        EXPECT_EQ(Etat(), texte.substr(0, point) + Lancer);
         // No box of a single machine game here, and the log keeps its two lines.
         for (const auto& m : fenetre_.messages) EXPECT_NE(m.titre, L"Fin de partie");
         EXPECT_EQ(vue_.montree, &Joueur1().luiMeme.grille);

@@ -217,6 +217,8 @@ def cherche(img, xpm, y0, y1):
 
 
 FACE = (192, 192, 192)
+ORANGE = (255, 140, 0)
+HACHURE = (40, 40, 40)
 CLAIR = (255, 251, 240)
 SOMBRE = (128, 128, 128)
 
@@ -235,6 +237,12 @@ def grille(img, x, y, l, h, cote):
                 ligne += "x"
             elif p == (255, 0, 0):
                 ligne += "/"
+            elif p == ORANGE:
+                ligne += "T"  # a hit square of the player's own fleet
+            elif p == HACHURE:
+                # the computer's ships the player did not find, hatched over
+                # the water of the picture after the end of the game
+                ligne += "."
             elif p == FACE:
                 # the top bevel of the tile: light when the ship is intact,
                 # dark when it is hit

@@ -7,11 +7,13 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/settings.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "app/BoiteMessage.h"
 #include "app/MainFrame.h"
 #include "commands/Identifiants.h"
 #include "game/ChoixRegles.h"
@@ -38,6 +40,7 @@ struct TLangue {
     const wchar_t* lancer;
     const wchar_t* construis;    // the building line up to the list
     const wchar_t* deuxBateaux;  // "b0" between two ships
+    const wchar_t* reste;        // what follows a refusal
     const wchar_t* terminee;
     const wchar_t* aVous;
     const wchar_t* tireEn;       // "Machine1 " + this + square
@@ -49,6 +52,7 @@ const TLangue Francais = {0,
                           L"Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie",
                           L"Construisez votre flottille sur « Votre grille », il reste : ",
                           L"Case b0 refusée : elle toucherait deux bateaux",
+                          L"il reste : ",
                           L"flottille terminée, maintenant on joue",
                           L"À vous de tirer : cliquez une case de la grille de droite (ou flèches puis Entrée)",
                           L"a tiré en ",
@@ -59,6 +63,7 @@ const TLangue Anglais = {1,
                          L"Cog button (or Tools > Start game) to start the game",
                          L"Build your fleet on \u201cYour grid\u201d, still to place: ",
                          L"Square b0 refused: it would touch two ships",
+                         L"still to place: ",
                          L"fleet complete, let's play",
                          L"Your turn to shoot: click a square of the right-hand grid (or arrow keys, then Enter)",
                          L"fired at ",
@@ -165,7 +170,7 @@ TEST_F(SuiviPartie, LaLigneDEtatSuitUnePartieEntiere) {
         Clique(f->m_vueVotreGrille, 0, 0);
         Clique(f->m_vueVotreGrille, 2, 0);
         Clique(f->m_vueVotreGrille, 1, 0);
-        EXPECT_TRUE(Etat().StartsWith(wxString(langue->deuxBateaux) + L" \u2014 " + langue->construis)) << Etat();
+        EXPECT_TRUE(Etat().StartsWith(wxString(langue->deuxBateaux) + L" \u2014 " + langue->reste)) << Etat();
         Joueur2().Reinitialise();
         ASSERT_TRUE(Construit());
         EXPECT_EQ(Etat(), wxString(langue->terminee) + L" \u2014 " + langue->lancer);
@@ -182,7 +187,9 @@ TEST_F(SuiviPartie, LaLigneDEtatSuitUnePartieEntiere) {
                 ASSERT_TRUE(Etat().Contains(attendu)) << Etat() << "\n" << attendu;
                 ASSERT_TRUE(Appuie(vraie));
             } else {
-                if (tour > 0) ASSERT_TRUE(Etat().EndsWith(langue->aVous)) << Etat();
+                if (tour > 0) {
+                    ASSERT_TRUE(Etat().EndsWith(langue->aVous)) << Etat();
+                }
                 const TCase c = PremiereLibre();
                 ASSERT_TRUE(Clique(f->m_vueGrilleConnue, c.colonne, c.ligne));
             }
@@ -214,9 +221,10 @@ TEST_F(SuiviPartie, LeDernierTirEstMarqueSurLesGrillesOuIlTombe) {
             EXPECT_EQ(f->m_vueVotreGrilleVue->m_dernierTir, ici);
             const wxImage image = AvecMarques(*f->m_vueVotreGrille);
             EXPECT_GT(Pixels(image, *f->m_vueVotreGrille, ici.x, ici.y, Magenta), 20);
-            if (avantMachine.x >= 0 && avantMachine != ici)
+            if (avantMachine.x >= 0 && avantMachine != ici) {
                 EXPECT_EQ(Pixels(image, *f->m_vueVotreGrille, avantMachine.x, avantMachine.y, Magenta), 0)
                     << "the mark left the last square";
+            }
             avantMachine = ici;
             ASSERT_TRUE(Appuie(Vraie()));
         } else {
@@ -243,6 +251,9 @@ TEST_F(SuiviPartie, LeDernierTirEstMarqueSurLesGrillesOuIlTombe) {
     Joueur1().Reinitialise();
     Joueur2().Reinitialise();
     ASSERT_TRUE(Construit());
+    // The launch that opens the building clears the last game's marks.
+    for (Tgraphique* vue : {f->m_vueGrilleAdversaire, f->m_vueVotreGrilleVue, f->m_vueVotreGrille, f->m_vueGrilleConnue})
+        EXPECT_EQ(vue->m_dernierTir, wxPoint(-1, -1));
     FixeGraine(5);
     Commande(ID_LANCE);
     if (f->m_boutonEau->IsEnabled()) {
@@ -359,21 +370,22 @@ TEST_F(SuiviPartie, LaBoiteDUnePartieMachineEstAssezLargePourSonTitre) {
     for (int langue : {0, 1, 2}) {
         SCOPED_TRACE(langue);
         TDictionnaire::LangueCourante() = langue;
-        int largeur = 0, largeurTitre = 0;
-        wxString titre;
-        FixeReponseDialogues([&](wxDialog* d) {
-            titre = d->GetTitle();
-            largeur = d->GetSize().x;
-            wxFont police = d->GetFont().Bold();
-            d->GetTextExtent(titre, &largeurTitre, nullptr, nullptr, nullptr, &police);
-            return wxID_OK;
-        });
         Commande(ID_MODE_MACHINE);
         Commande(ID_LANCE);
-        FixeReponseDialogues({});
+        const auto boites = MessagesEtTitresVus();
+        ASSERT_EQ(boites.size(), 1u);
+        const auto& [texte, titre] = boites[0];
         EXPECT_EQ(titre, TDictionnaire().Traduit(L"Fin de partie"));
-        // The title, and room for the title bar's buttons beside it.
-        EXPECT_GE(largeur, largeurTitre + 120) << titre;
+        EXPECT_TRUE(texte.EndsWith(TDictionnaire().Traduit(L"gagne"))) << texte;
+        // The box as the game lays it out: the title in a bold font, and room
+        // for the title bar's buttons beside it.
+        wxFont police = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
+        int largeurTitre = 0, largeurTexte = 0;
+        f->GetTextExtent(titre, &largeurTitre, nullptr, nullptr, nullptr, &police);
+        f->GetTextExtent(texte, &largeurTexte, nullptr, nullptr, nullptr, &police);
+        const wxSize taille = TailleBoiteMessage(f, texte, titre);
+        EXPECT_GE(taille.x, largeurTitre + 120) << titre;
+        EXPECT_GE(taille.x, largeurTexte) << texte;
         Commande(ID_MODE_HOMME);
     }
 }
@@ -448,6 +460,7 @@ TEST_F(PartieAuClavier, UnePartieEntiereConstruiteTireeEtRepondueAuClavier) {
 TEST_F(SuiviPartie, CapturesDUnePartieDansLesTroisLangues) {
     wxString dossier;
     if (!wxGetEnv("QUELMOR_CAPTURES", &dossier) || dossier.empty()) GTEST_SKIP() << "QUELMOR_CAPTURES not set";
+    wxUIActionSimulator().MouseMove(1270, 1010);  // no tooltip over the window
     auto capture = [&](int langue, const char* etape) {
         Repeint();
         f->Update();
