@@ -84,7 +84,7 @@ void MainFrame::Construit() {
     // The status line: what to do now or what just happened; the second
     // field is kept for the progress of a series. Menu helps stay out of it.
     CreateStatusBar(2);
-    const int largeurs[] = {-1, 150};
+    const int largeurs[] = {-1, 120};
     SetStatusWidths(2, largeurs);
     SetStatusBarPane(-1);
     SetStatusText(TexteLigneEtat(), 0);

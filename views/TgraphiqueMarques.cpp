@@ -74,13 +74,14 @@ void Tgraphique::DessineMarques(wxDC& dc) {
                 }
     }
 
-    // The last shot: a thick frame, whatever the square holds.
+    // The last shot: a thick frame, whatever the square holds, drawn inside
+    // a ship tile's bevel so that intact and hit tiles still tell apart.
     if (DansLaVue(m_dernierTir, cote)) {
         coins(m_dernierTir.x, m_dernierTir.y, a, b);
-        const int epaisseur = std::max(2, (b.x - a.x) / 8);
+        const int epaisseur = std::max(2, (b.x - a.x) / 10);
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.SetPen(wxPen(MagentaDernierTir, epaisseur));
-        dc.DrawRectangle(Interieur(a, b, epaisseur / 2 + 1));
+        dc.DrawRectangle(Interieur(a, b, (b.x - a.x) / 5 + epaisseur / 2));
     }
 
     // The keyboard cursor, while the keys go to this view.

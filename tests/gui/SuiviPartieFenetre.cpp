@@ -366,6 +366,36 @@ TEST_F(SuiviPartie, LaBoiteDeFinDitQuiGagneEtPourquoiSousUnTitre) {
     }
 }
 
+TEST(SuiviVue, LesCasesToucheesDeLaFlotteDuJoueurSontEnCouleur) {
+    // Only the human's own fleet: the computer's fleet and the pictures keep
+    // the silver face and the pressed bevel.
+    struct Cas {
+        bool machine, propre;
+        wxColour face;
+    };
+    const Cas cas[] = {{false, true, wxColour(255, 140, 0)},
+                       {true, true, wxColour(192, 192, 192)},
+                       {false, false, wxColour(192, 192, 192)}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.machine << k.propre);
+        TCadreVue cadre;
+        TCase cases[TailleMaxGrille][TailleMaxGrille];
+        for (int c = 0; c < 10; ++c)
+            for (int l = 0; l < 10; ++l) cases[c][l] = TCase{CaseVide, c, l, nullptr};
+        cases[3][6].etat = CaseTouchee;
+        cases[4][6].etat = CaseBateau;
+        Tgraphique* vue = cadre.Grille(10, 500, 500);
+        vue->m_cases = cases;
+        vue->ConfigureGrille(k.machine, k.propre);
+        const wxImage image = Rendu(*vue);
+        const int y = PixelPlateau(200 + 6.5 * 960, 500);
+        EXPECT_EQ(Pixel(image, PixelPlateau(200 + 3.5 * 960, 500), y), k.face);
+        EXPECT_EQ(Pixel(image, PixelPlateau(200 + 4.5 * 960, 500), y), wxColour(192, 192, 192)) << "intact";
+        // Still pressed in: dark on the left.
+        EXPECT_EQ(Pixel(image, PixelPlateau(200 + 3.08 * 960, 500), y), wxColour(128, 128, 128));
+    }
+}
+
 TEST_F(SuiviPartie, LaBoiteDUnePartieMachineEstAssezLargePourSonTitre) {
     for (int langue : {0, 1, 2}) {
         SCOPED_TRACE(langue);
@@ -426,8 +456,18 @@ TEST_F(PartieAuClavier, UnePartieEntiereConstruiteTireeEtRepondueAuClavier) {
 
     Commande(ID_LANCE);
     ASSERT_TRUE(partieEnCours);
+    bool tabulations = false;
     for (int tour = 0; partieEnCours && tour < 400; ++tour) {
         Pompe(20);  // the focus follows the open input once the handler is done
+        if (!tabulations && f->m_vueGrilleConnue->IsEnabled()) {
+            // Tab leaves the grid for the next control that takes input, Shift+Tab comes back.
+            ASSERT_EQ(wxWindow::FindFocus(), f->m_vueGrilleConnue);
+            Touche(WXK_TAB);
+            EXPECT_NE(wxWindow::FindFocus(), f->m_vueGrilleConnue);
+            Touche(WXK_TAB, wxMOD_SHIFT);
+            EXPECT_EQ(wxWindow::FindFocus(), f->m_vueGrilleConnue);
+            tabulations = true;
+        }
         if (f->m_boutonEau->IsEnabled()) {
             ASSERT_EQ(wxWindow::FindFocus(), f->m_boutonEau) << "the answers take the focus";
             // Tab goes from one answer to the next; Space presses the focused one.
