@@ -1,6 +1,7 @@
 #include "app/BoiteMessage.h"
 
-#include <wx/msgdlg.h>
+#include <wx/msgdlg.h>  // before the generic box, which builds on it
+
 #include <wx/generic/msgdlgg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>

@@ -56,8 +56,9 @@ void MainFrame::PlaceFocus() {
 
 void MainFrame::OnNavigation(wxNavigationKeyEvent& event) {
     // The round of Tab: the human's grids, then the panel's controls.
-    const std::vector<wxWindow*> tour = {m_vueVotreGrille, m_vueGrilleConnue, m_boutonEau, m_boutonTouche,
-                                         m_boutonCoule,    m_choixForme,      m_choixGrille, m_journal};
+    const std::vector<wxWindow*> tour = {m_vueVotreGrille, m_vueGrilleConnue, m_boutonEau,
+                                         m_boutonTouche,   m_boutonCoule,     m_choixForme,
+                                         m_choixGrille,    m_journal};
     wxWindow* depuis = event.GetCurrentFocus() ? event.GetCurrentFocus() : FindFocus();
     const bool avant = event.GetDirection();
     const int n = static_cast<int>(tour.size());

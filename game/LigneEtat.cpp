@@ -25,7 +25,8 @@ struct TDernierTirHumain {
 };
 TDernierTirHumain dernierTirHumain;
 
-const wchar_t* const Lancer = L"Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie";
+const wchar_t* const Lancer =
+    L"Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie";
 const wchar_t* const Separateur = L" \u2014 ";
 
 std::wstring AvecLancer(const std::wstring& texte) { return texte + Separateur + Traduit(Lancer); }
@@ -57,14 +58,13 @@ std::wstring Texte(const TFin& fin, bool revelation) {
     std::wstring texte;
     switch (fin.par) {
         case TFinPar::Flotte:
-            texte = Compose(L"%1 gagne : toute la flottille de %2 est coulée", {fin.gagnant, fin.perdant});
+            texte = Compose(L"%1 gagne : toute la flottille de %2 est coulée",
+                            {fin.gagnant, fin.perdant});
             break;
         case TFinPar::Mensonge:
             texte = Compose(L"%1 gagne, mensonge découvert : %2", {fin.gagnant, fin.message});
             break;
-        case TFinPar::Erreur:
-            texte = Compose(L"%1 gagne : %2", {fin.gagnant, fin.message});
-            break;
+        case TFinPar::Erreur: texte = Compose(L"%1 gagne : %2", {fin.gagnant, fin.message}); break;
         case TFinPar::Abandon:
             texte = Compose(L"%1 gagne : %2 a abandonné la partie", {fin.gagnant, fin.perdant});
             break;
@@ -72,9 +72,11 @@ std::wstring Texte(const TFin& fin, bool revelation) {
             texte = Compose(L"%1 gagne : %2", {fin.gagnant, Traduit(L"Partie interrompue")});
             break;
     }
-    if (fin.revele && revelation)
-        texte += L". " + Compose(L"Les bateaux de %1 que vous n'avez pas trouvés sont hachurés sur la grille de droite",
-                                 {fin.gagnant});
+    if (fin.revele && revelation) {
+        const wchar_t* const ou =
+            L"Les bateaux de %1 que vous n'avez pas trouvés sont hachurés sur la grille de droite";
+        texte += L". " + Compose(ou, {fin.gagnant});
+    }
     return texte;
 }
 
@@ -93,12 +95,14 @@ TFin Fin(const TJoueur& gagnant, const std::wstring& erreur) {
     fin.message = erreur;
     const std::wstring tricheur = Traduit(L"Tricheur!");
     if (!erreur.empty())
-        fin.par = erreur.compare(0, tricheur.size(), tricheur) == 0 ? TFinPar::Mensonge : TFinPar::Erreur;
+        fin.par =
+            erreur.compare(0, tricheur.size(), tricheur) == 0 ? TFinPar::Mensonge : TFinPar::Erreur;
     else if (FlotteComplete(gagnant.adversaire.bateaux))
         fin.par = TFinPar::Flotte;
     else
         fin.par = modeHumain ? TFinPar::Abandon : TFinPar::Interruption;
-    fin.revele = modeHumain && !boucleMachine && &gagnant == &Joueur1() && ResteDesBateaux(Joueur1());
+    fin.revele =
+        modeHumain && !boucleMachine && &gagnant == &Joueur1() && ResteDesBateaux(Joueur1());
     return fin;
 }
 }  // namespace
@@ -125,7 +129,8 @@ std::wstring Compose(const std::wstring& modele, std::initializer_list<std::wstr
 }
 
 std::wstring NomCase(int colonne, int ligne) {
-    return std::wstring(1, static_cast<wchar_t>(L'a' + colonne)) + static_cast<wchar_t>(L'0' + ligne);
+    return std::wstring(1, static_cast<wchar_t>(L'a' + colonne)) +
+           static_cast<wchar_t>(L'0' + ligne);
 }
 
 const wchar_t* ConseilLancement() { return Lancer; }
@@ -143,15 +148,15 @@ void EtatConstruction(TRefus refus, int colonne, int ligne, int taille) {
         const std::wstring ici = NomCase(colonne, ligne);
         std::wstring evenement;
         switch (refus) {
-            case TRefus::Aucun:
-                break;
+            case TRefus::Aucun: break;
             case TRefus::DeuxBateaux:
                 evenement = Compose(L"Case %1 refusée : elle toucherait deux bateaux", {ici});
                 break;
             case TRefus::SansProlonger: {
                 const wchar_t* const formes[] = {L"traditionnelle", L"tordus", L"fumette"};
-                evenement = Compose(L"Case %1 ignorée : elle touche un bateau sans le prolonger (forme %2)",
-                                    {ici, Traduit(formes[forme >= 0 && forme <= 2 ? forme : 0])});
+                evenement =
+                    Compose(L"Case %1 ignorée : elle touche un bateau sans le prolonger (forme %2)",
+                            {ici, Traduit(formes[forme >= 0 && forme <= 2 ? forme : 0])});
                 break;
             }
             case TRefus::TropLong:
@@ -162,15 +167,16 @@ void EtatConstruction(TRefus refus, int colonne, int ligne, int taille) {
                                     {ici, Traduit(NomTypeBateau(taille))});
                 break;
             case TRefus::Coupe:
-                evenement = Compose(L"Case %1 gardée : la retirer couperait le bateau en deux", {ici});
+                evenement =
+                    Compose(L"Case %1 gardée : la retirer couperait le bateau en deux", {ici});
                 break;
-            case TRefus::Retiree:
-                evenement = Compose(L"Case %1 retirée", {ici});
-                break;
+            case TRefus::Retiree: evenement = Compose(L"Case %1 retirée", {ici}); break;
         }
         // After a refusal, the line keeps to what matters: why, and what is left.
-        if (!evenement.empty()) return evenement + Separateur + Compose(L"il reste : %1", {Restants(manque)});
-        return Compose(L"Construisez votre flottille sur « %1 », il reste : %2", {Traduit(L"Votre grille"), Restants(manque)});
+        if (!evenement.empty())
+            return evenement + Separateur + Compose(L"il reste : %1", {Restants(manque)});
+        return Compose(L"Construisez votre flottille sur « %1 », il reste : %2",
+                       {Traduit(L"Votre grille"), Restants(manque)});
     });
 }
 
@@ -194,7 +200,8 @@ int ReponseAttendue(const TCase& c) {
         if (!b.Contient(c.colonne, c.ligne)) continue;
         // Sunk when every other square of the ship is hit already.
         for (const TCase* x : b.cases)
-            if (!(x->colonne == c.colonne && x->ligne == c.ligne) && x->etat != CaseTouchee) return Touche;
+            if (!(x->colonne == c.colonne && x->ligne == c.ligne) && x->etat != CaseTouchee)
+                return Touche;
         return Coule;
     }
     return Touche;
@@ -204,10 +211,11 @@ void EtatAVousDeJouer(int reponse) {
     const TCase tir = Joueur2().tirEnAttente;
     dernierTirHumain.connu = false;
     FixeLigneEtat([=] {
-        const std::wstring joue =
-            Traduit(L"À vous de tirer : cliquez une case de la grille de droite (ou flèches puis Entrée)");
+        const std::wstring joue = Traduit(
+            L"À vous de tirer : cliquez une case de la grille de droite (ou flèches puis Entrée)");
         if (reponse < 0) return joue;
-        return Compose(L"Vous avez répondu « %1 » en %2", {LibelleReponse(reponse), NomCase(tir.colonne, tir.ligne)}) +
+        return Compose(L"Vous avez répondu « %1 » en %2",
+                       {LibelleReponse(reponse), NomCase(tir.colonne, tir.ligne)}) +
                Separateur + joue;
     });
 }
@@ -217,10 +225,12 @@ void EtatTirMachine(const TCase& c) {
     const std::wstring nom = Joueur1().nom;
     const int attendue = ReponseAttendue(c);
     FixeLigneEtat([=] {
-        const std::wstring tir = Compose(L"%1 a tiré en %2 : répondez « %3 »",
-                                         {nom, NomCase(c.colonne, c.ligne), LibelleReponse(attendue)});
+        const std::wstring tir =
+            Compose(L"%1 a tiré en %2 : répondez « %3 »",
+                    {nom, NomCase(c.colonne, c.ligne), LibelleReponse(attendue)});
         if (!avant.connu) return tir;
-        return Compose(L"Votre tir en %1 : %2", {NomCase(avant.c.colonne, avant.c.ligne), NomResultat(avant.code)}) +
+        return Compose(L"Votre tir en %1 : %2",
+                       {NomCase(avant.c.colonne, avant.c.ligne), NomResultat(avant.code)}) +
                Separateur + tir;
     });
 }
@@ -230,7 +240,9 @@ void EtatPartieMachine() {
     FixeLigneEtat([=] { return Compose(L"Partie en cours : %1 contre %2", {un, deux}); });
 }
 
-std::wstring TexteFin(const TJoueur& gagnant, const std::wstring& erreur) { return Texte(Fin(gagnant, erreur), true); }
+std::wstring TexteFin(const TJoueur& gagnant, const std::wstring& erreur) {
+    return Texte(Fin(gagnant, erreur), true);
+}
 
 void EtatFin(const TJoueur& gagnant, const std::wstring& erreur) {
     const TFin fin = Fin(gagnant, erreur);

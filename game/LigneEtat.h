@@ -33,7 +33,7 @@ void EtatConstruction(TRefus refus = TRefus::Aucun, int colonne = 0, int ligne =
 void EtatFlotteTerminee();
 // Machine against human.
 void NoteTirHumain(const TCase& c, int code);  // what the computer answered to the human's shot
-void EtatAVousDeJouer(int reponse = -1);       // the human's answer to the computer's last shot, or -1
+void EtatAVousDeJouer(int reponse = -1);  // the human's answer to the computer's last shot, or -1
 void EtatTirMachine(const TCase& c);
 // The answer that is true for the fleet the human built (the game itself never
 // reads it): AlEau, Touche or Coule.

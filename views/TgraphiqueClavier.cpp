@@ -12,8 +12,10 @@ bool Tgraphique::AcceptsFocus() const {
 
 void Tgraphique::ActionneCase(int colonne, int ligne) {
     if (m_graphe || m_machine || !m_cases || !IsEnabled()) return;
-    if (m_propre) ClicConstruction(colonne, ligne);
-    else TirHumain(m_cases[colonne][ligne]);
+    if (m_propre)
+        ClicConstruction(colonne, ligne);
+    else
+        TirHumain(m_cases[colonne][ligne]);
     Refresh(true);
 }
 
@@ -25,22 +27,27 @@ void Tgraphique::OnTouche(wxKeyEvent& event) {
     const int dernier = std::max(std::min(m_cote, TailleMaxGrille) - 1, 0);
     wxPoint vers = m_curseur;
     switch (event.GetKeyCode()) {
-        case WXK_LEFT: case WXK_NUMPAD_LEFT: --vers.x; break;
-        case WXK_RIGHT: case WXK_NUMPAD_RIGHT: ++vers.x; break;
-        case WXK_UP: case WXK_NUMPAD_UP: --vers.y; break;
-        case WXK_DOWN: case WXK_NUMPAD_DOWN: ++vers.y; break;
+        case WXK_LEFT:
+        case WXK_NUMPAD_LEFT: --vers.x; break;
+        case WXK_RIGHT:
+        case WXK_NUMPAD_RIGHT: ++vers.x; break;
+        case WXK_UP:
+        case WXK_NUMPAD_UP: --vers.y; break;
+        case WXK_DOWN:
+        case WXK_NUMPAD_DOWN: ++vers.y; break;
         case WXK_HOME: vers.x = 0; break;
         case WXK_END: vers.x = dernier; break;
-        case WXK_RETURN: case WXK_NUMPAD_ENTER: case WXK_SPACE:
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+        case WXK_SPACE:
             ActionneCase(std::clamp(m_curseur.x, 0, dernier), std::clamp(m_curseur.y, 0, dernier));
             return;
         case WXK_TAB:
             // The frame does not move the focus itself: the view hands it on.
-            Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+            Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward
+                                       : wxNavigationKeyEvent::IsForward);
             return;
-        default:
-            event.Skip();
-            return;
+        default: event.Skip(); return;
     }
     vers.x = std::clamp(vers.x, 0, dernier);
     vers.y = std::clamp(vers.y, 0, dernier);

@@ -13,7 +13,8 @@ const wxColour MagentaDernierTir(255, 0, 255);  // stands out on water, ships an
 const wxColour GrisRevele(40, 40, 40);
 
 bool DansLaVue(const wxPoint& c, int cote) {
-    return c.x >= 0 && c.y >= 0 && c.x < cote && c.y < cote && c.x < TailleMaxGrille && c.y < TailleMaxGrille;
+    return c.x >= 0 && c.y >= 0 && c.x < cote && c.y < cote && c.x < TailleMaxGrille &&
+           c.y < TailleMaxGrille;
 }
 
 // Pixel rectangle of the square, `retrait` pixels inside its outline.
@@ -35,7 +36,8 @@ wxRect Tgraphique::RectangleCase(const wxPoint& c) const {
 void Tgraphique::RafraichitCases(const wxPoint& ancienne, const wxPoint& nouvelle) {
     if (m_graphe || !m_visible) return;
     if (DansLaVue(ancienne, m_cote)) RefreshRect(RectangleCase(ancienne), false);
-    if (DansLaVue(nouvelle, m_cote) && nouvelle != ancienne) RefreshRect(RectangleCase(nouvelle), false);
+    if (DansLaVue(nouvelle, m_cote) && nouvelle != ancienne)
+        RefreshRect(RectangleCase(nouvelle), false);
 }
 
 void Tgraphique::MarqueDernierTir(int colonne, int ligne) {
@@ -68,7 +70,8 @@ void Tgraphique::DessineMarques(wxDC& dc) {
         dc.SetPen(wxPen(GrisRevele, 2));
         for (int c = 0; c < cote; ++c)
             for (int l = 0; l < cote; ++l)
-                if (m_flotteMontree->Case(c, l).etat == CaseBateau && m_cases[c][l].etat != CaseTouchee) {
+                if (m_flotteMontree->Case(c, l).etat == CaseBateau &&
+                    m_cases[c][l].etat != CaseTouchee) {
                     coins(c, l, a, b);
                     dc.DrawRectangle(Interieur(a, b, 2));
                 }

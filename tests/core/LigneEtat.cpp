@@ -12,7 +12,8 @@
 #include "model/VueGrille.h"
 
 namespace {
-const std::wstring Lancer = L" \u2014 Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie";
+const std::wstring Lancer =
+    L" \u2014 Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie";
 const std::wstring Construis = L"Construisez votre flottille sur « Votre grille », il reste : ";
 
 // Stands in for the human's shooting grid: what it is asked to mark.
@@ -37,12 +38,14 @@ public:  // the cases' functions play through it
         return texte.compare(0, debut.size(), debut) == 0;
     }
     static bool Finit(const std::wstring& texte, const std::wstring& fin) {
-        return texte.size() >= fin.size() && texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
+        return texte.size() >= fin.size() &&
+               texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
     }
     static void Construit() {
         Lance();
-        const int clics[][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {6, 0}, {7, 0}, {8, 0}, {0, 4}, {0, 5}, {0, 6},
-                                {3, 4}, {4, 4}, {6, 4}, {6, 5}, {9, 3}, {9, 4}, {2, 8}, {4, 8}, {6, 8}, {8, 8}};
+        const int clics[][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {6, 0}, {7, 0}, {8, 0},
+                                {0, 4}, {0, 5}, {0, 6}, {3, 4}, {4, 4}, {6, 4}, {6, 5},
+                                {9, 3}, {9, 4}, {2, 8}, {4, 8}, {6, 8}, {8, 8}};
         for (const auto& c : clics) ClicConstruction(c[0], c[1]);
     }
     // The truthful answer to the computer's pending shot, from the fleet built.
@@ -56,7 +59,8 @@ public:  // the cases' functions play through it
         return {AlEau, CaseEau};
     }
     // Plays the launched game; the human shoots what `tir` gives, answers what `reponse` gives.
-    void Joue(const std::function<TCase()>& tir, const std::function<std::pair<int, int>()>& reponse) {
+    void Joue(const std::function<TCase()>& tir,
+              const std::function<std::pair<int, int>()>& reponse) {
         for (int tour = 0; partieEnCours && tour < 1000; ++tour) {
             if (fenetre_.boutonsReponse) {
                 const auto [code, etat] = reponse();
@@ -71,7 +75,8 @@ public:  // the cases' functions play through it
     static TCase SurLaFlotte() {
         for (const TBateau& b : Joueur1().luiMeme.bateaux)
             for (const TCase* c : b.cases)
-                if (c->etat == CaseBateau) return Joueur2().adversaire.grille.Case(c->colonne, c->ligne);
+                if (c->etat == CaseBateau)
+                    return Joueur2().adversaire.grille.Case(c->colonne, c->ligne);
         return Joueur2().adversaire.grille.Case(0, 0);
     }
 };
@@ -79,29 +84,51 @@ public:  // the cases' functions play through it
 
 TEST_F(LigneEtat, LaConstructionDitCeQuiResteEtPourquoiUnClicEstRefuse) {
     Lance();
-    EXPECT_EQ(Etat(), Construis + L"Cuirassé (4) ×1, Destroyer (3) ×2, Escorteur (2) ×3, Vedette (1) ×4");
+    EXPECT_EQ(Etat(),
+              Construis + L"Cuirassé (4) ×1, Destroyer (3) ×2, Escorteur (2) ×3, Vedette (1) ×4");
 
     struct Cas {
         const char* nom;
         std::vector<std::pair<int, int>> avant;  // clicks that set the scene
         std::pair<int, int> clic;
-        std::wstring evenement;                   // empty: the plain building line
+        std::wstring evenement;  // empty: the plain building line
         std::wstring reste;
     };
     const Cas cas[] = {
-        {"a square starts a ship", {}, {5, 5}, L"", L"Cuirassé (4) ×1, Destroyer (3) ×2, Escorteur (2) ×3, Vedette (1) ×3"},
-        {"between two ships", {{0, 0}, {2, 0}}, {1, 0}, L"Case b0 refusée : elle toucherait deux bateaux",
+        {"a square starts a ship",
+         {},
+         {5, 5},
+         L"",
+         L"Cuirassé (4) ×1, Destroyer (3) ×2, Escorteur (2) ×3, Vedette (1) ×3"},
+        {"between two ships",
+         {{0, 0}, {2, 0}},
+         {1, 0},
+         L"Case b0 refusée : elle toucherait deux bateaux",
          L"Cuirassé (4) ×1, Destroyer (3) ×2, Escorteur (2) ×3, Vedette (1) ×2"},
-        {"beside a straight ship, off its line", {{0, 0}, {1, 0}}, {0, 1},
+        {"beside a straight ship, off its line",
+         {{0, 0}, {1, 0}},
+         {0, 1},
          L"Case a1 ignorée : elle touche un bateau sans le prolonger (forme traditionnelle)",
          L"Cuirassé (4) ×1, Destroyer (3) ×2, Escorteur (2) ×2, Vedette (1) ×4"},
-        {"a fifth one-square ship", {{0, 0}, {2, 0}, {4, 0}, {6, 0}}, {8, 0},
-         L"Case i0 refusée : il y aurait trop de bateaux de type Vedette", L"Cuirassé (4) ×1, Destroyer (3) ×2, Escorteur (2) ×3"},
-        {"a five-square ship", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {4, 0}, L"Case e0 refusée : ce bateau serait trop long",
+        {"a fifth one-square ship",
+         {{0, 0}, {2, 0}, {4, 0}, {6, 0}},
+         {8, 0},
+         L"Case i0 refusée : il y aurait trop de bateaux de type Vedette",
+         L"Cuirassé (4) ×1, Destroyer (3) ×2, Escorteur (2) ×3"},
+        {"a five-square ship",
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+         {4, 0},
+         L"Case e0 refusée : ce bateau serait trop long",
          L"Destroyer (3) ×2, Escorteur (2) ×3, Vedette (1) ×4"},
-        {"the middle of a ship", {{0, 0}, {1, 0}, {2, 0}}, {1, 0},
-         L"Case b0 gardée : la retirer couperait le bateau en deux", L"Cuirassé (4) ×1, Destroyer (3) ×1, Escorteur (2) ×3, Vedette (1) ×4"},
-        {"the end of a ship", {{0, 0}, {1, 0}, {2, 0}}, {2, 0}, L"Case c0 retirée",
+        {"the middle of a ship",
+         {{0, 0}, {1, 0}, {2, 0}},
+         {1, 0},
+         L"Case b0 gardée : la retirer couperait le bateau en deux",
+         L"Cuirassé (4) ×1, Destroyer (3) ×1, Escorteur (2) ×3, Vedette (1) ×4"},
+        {"the end of a ship",
+         {{0, 0}, {1, 0}, {2, 0}},
+         {2, 0},
+         L"Case c0 retirée",
          L"Cuirassé (4) ×1, Destroyer (3) ×2, Escorteur (2) ×2, Vedette (1) ×4"},
     };
     for (const Cas& k : cas) {
@@ -110,15 +137,17 @@ TEST_F(LigneEtat, LaConstructionDitCeQuiResteEtPourquoiUnClicEstRefuse) {
         for (const auto& [c, l] : k.avant) ClicConstruction(c, l);
         ClicConstruction(k.clic.first, k.clic.second);
         // After a refusal, only what is left follows it.
-        const std::wstring attendu =
-            k.evenement.empty() ? Construis + k.reste : k.evenement + L" \u2014 il reste : " + k.reste;
+        const std::wstring attendu = k.evenement.empty()
+                                         ? Construis + k.reste
+                                         : k.evenement + L" \u2014 il reste : " + k.reste;
         EXPECT_EQ(Etat(), attendu);
     }
 
     // A language change makes the same line again in the new language.
     TDictionnaire::LangueCourante() = 1;
     EXPECT_EQ(TexteLigneEtat(),
-              L"Square c0 removed \u2014 still to place: Iron clad (4) ×1, Destroyer (3) ×2, Escort vessel (2) ×2, "
+              L"Square c0 removed \u2014 still to place: Iron clad (4) ×1, Destroyer (3) ×2, "
+              L"Escort vessel (2) ×2, "
               L"Torpedo boat (1) ×4");
     TDictionnaire::LangueCourante() = 2;
     EXPECT_TRUE(Commence(TexteLigneEtat(), L"Casilla c0 quitada \u2014 faltan: Acorazado (4)"))
@@ -138,7 +167,8 @@ TEST_F(LigneEtat, ChaqueTourDitQuiJoueEtQuelleReponseEstAttendue) {
         fenetre_.etats.clear();
         Lance();
         ASSERT_TRUE(partieEnCours);
-        const std::wstring joue = L"À vous de tirer : cliquez une case de la grille de droite (ou flèches puis Entrée)";
+        const std::wstring joue =
+            L"À vous de tirer : cliquez une case de la grille de droite (ou flèches puis Entrée)";
         if (!fenetre_.boutonsReponse) {
             EXPECT_EQ(Etat(), joue);
         }
@@ -149,18 +179,26 @@ TEST_F(LigneEtat, ChaqueTourDitQuiJoueEtQuelleReponseEstAttendue) {
                 const TCase c = Joueur2().tirEnAttente;
                 const auto [code, etat] = Vraie();
                 const std::wstring ici = NomCase(c.colonne, c.ligne);
-                const std::wstring bouton = code == Coule ? L"coulé" : code == Touche ? L"Touché!" : L"A l'eau!";
-                EXPECT_TRUE(Finit(Etat(), L"Machine1 a tiré en " + ici + L" : répondez « " + bouton + L" »")) << Etat();
+                const std::wstring bouton = code == Coule    ? L"coulé"
+                                            : code == Touche ? L"Touché!"
+                                                             : L"A l'eau!";
+                EXPECT_TRUE(Finit(
+                    Etat(), L"Machine1 a tiré en " + ici + L" : répondez « " + bouton + L" »"))
+                    << Etat();
                 EXPECT_EQ(Commence(Etat(), L"Votre tir en "), humainATire) << Etat();
                 ReponseHumain(code, etat);
                 if (partieEnCours) {
-                    EXPECT_EQ(Etat(), L"Vous avez répondu « " + bouton + L" » en " + ici + L" \u2014 " + joue);
+                    EXPECT_EQ(Etat(), L"Vous avez répondu « " + bouton + L" » en " + ici +
+                                          L" \u2014 " + joue);
                 }
             } else {
                 TGrille& g = Joueur2().adversaire.grille;
                 TCase tir = g.Case(0, 0);
                 for (int i = 0; i < 100; ++i)
-                    if (g.Case(i % 10, i / 10).etat == CaseVide) { tir = g.Case(i % 10, i / 10); break; }
+                    if (g.Case(i % 10, i / 10).etat == CaseVide) {
+                        tir = g.Case(i % 10, i / 10);
+                        break;
+                    }
                 TirHumain(tir);
                 humainATire = true;
             }
@@ -185,13 +223,19 @@ TEST_F(LigneEtat, LaFinDitQuiGagneEtPourquoi) {
         {"the human finds the whole fleet", [](LigneEtat& t) { t.Joue(SurLaFlotte, Vraie); },
          L"Machine2 gagne : toute la flottille de Machine1 est coulée"},
         {"the computer finds the whole fleet", [&](LigneEtat& t) { t.Joue(tirInutile, Vraie); },
-         L"Machine1 gagne : toute la flottille de Machine2 est coulée. Les bateaux de Machine1 que vous n'avez pas "
+         L"Machine1 gagne : toute la flottille de Machine2 est coulée. Les bateaux de Machine1 que "
+         L"vous n'avez pas "
          L"trouvés sont hachurés sur la grille de droite"},
-        {"a lie is caught", [&](LigneEtat& t) { t.Joue(tirInutile, [] { return std::make_pair(int(Coule), int(CaseTouchee)); }); },
-         L"Machine1 gagne, mensonge découvert : Tricheur! Ce bateau n'existe pas. Les bateaux de Machine1 que vous n'avez "
+        {"a lie is caught",
+         [&](LigneEtat& t) {
+             t.Joue(tirInutile, [] { return std::make_pair(int(Coule), int(CaseTouchee)); });
+         },
+         L"Machine1 gagne, mensonge découvert : Tricheur! Ce bateau n'existe pas. Les bateaux de "
+         L"Machine1 que vous n'avez "
          L"pas trouvés sont hachurés sur la grille de droite"},
         {"the human gives up", [](LigneEtat&) { Arrete(); },
-         L"Machine1 gagne : Machine2 a abandonné la partie. Les bateaux de Machine1 que vous n'avez pas trouvés sont "
+         L"Machine1 gagne : Machine2 a abandonné la partie. Les bateaux de Machine1 que vous "
+         L"n'avez pas trouvés sont "
          L"hachurés sur la grille de droite"},
     };
     for (const Cas& k : cas) {
@@ -228,10 +272,12 @@ TEST_F(LigneEtat, UnePartieMachineDitQuiJoueEtQuiGagneSansBoiteDeFin) {
     Lance();
     ASSERT_FALSE(partieEnCours);
     ASSERT_GE(fenetre_.etats.size(), 2u);
-    EXPECT_EQ(fenetre_.etats[fenetre_.etats.size() - 2], L"Partie en cours : Machine1 contre Machine2");
+    EXPECT_EQ(fenetre_.etats[fenetre_.etats.size() - 2],
+              L"Partie en cours : Machine1 contre Machine2");
     EXPECT_TRUE(Finit(Etat(), L"est coulée" + Lancer)) << Etat();
     EXPECT_TRUE(fenetre_.annoncesFin.empty());
     TDictionnaire::LangueCourante() = 1;
-    EXPECT_TRUE(Finit(TexteLigneEtat(), L"is sunk \u2014 Cog button (or Tools > Start game) to start the game"))
+    EXPECT_TRUE(Finit(TexteLigneEtat(),
+                      L"is sunk \u2014 Cog button (or Tools > Start game) to start the game"))
         << TexteLigneEtat();
 }

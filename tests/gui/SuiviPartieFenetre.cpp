@@ -30,8 +30,9 @@
 
 namespace {
 using Clics = std::vector<std::pair<int, int>>;
-const Clics Flottille = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {6, 0}, {7, 0}, {8, 0}, {0, 4}, {0, 5}, {0, 6},
-                         {3, 4}, {4, 4}, {6, 4}, {6, 5}, {9, 3}, {9, 4}, {2, 8}, {4, 8}, {6, 8}, {8, 8}};
+const Clics Flottille = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {6, 0}, {7, 0}, {8, 0},
+                         {0, 4}, {0, 5}, {0, 6}, {3, 4}, {4, 4}, {6, 4}, {6, 5},
+                         {9, 3}, {9, 4}, {2, 8}, {4, 8}, {6, 8}, {8, 8}};
 const wxColour Magenta(255, 0, 255), GrisRevele(40, 40, 40);
 
 // The texts each language shows (the catalogue's, written out here).
@@ -43,33 +44,35 @@ struct TLangue {
     const wchar_t* reste;        // what follows a refusal
     const wchar_t* terminee;
     const wchar_t* aVous;
-    const wchar_t* tireEn;       // "Machine1 " + this + square
-    const wchar_t* repondez;     // before the button's label
+    const wchar_t* tireEn;    // "Machine1 " + this + square
+    const wchar_t* repondez;  // before the button's label
     const wchar_t* gagne;
     const wchar_t* finDePartie;
 };
-const TLangue Francais = {0,
-                          L"Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie",
-                          L"Construisez votre flottille sur « Votre grille », il reste : ",
-                          L"Case b0 refusée : elle toucherait deux bateaux",
-                          L"il reste : ",
-                          L"flottille terminée, maintenant on joue",
-                          L"À vous de tirer : cliquez une case de la grille de droite (ou flèches puis Entrée)",
-                          L"a tiré en ",
-                          L" : répondez « ",
-                          L" gagne",
-                          L"Fin de partie"};
-const TLangue Anglais = {1,
-                         L"Cog button (or Tools > Start game) to start the game",
-                         L"Build your fleet on \u201cYour grid\u201d, still to place: ",
-                         L"Square b0 refused: it would touch two ships",
-                         L"still to place: ",
-                         L"fleet complete, let's play",
-                         L"Your turn to shoot: click a square of the right-hand grid (or arrow keys, then Enter)",
-                         L"fired at ",
-                         L": answer \u201c",
-                         L" wins",
-                         L"Game over"};
+const TLangue Francais = {
+    0,
+    L"Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie",
+    L"Construisez votre flottille sur « Votre grille », il reste : ",
+    L"Case b0 refusée : elle toucherait deux bateaux",
+    L"il reste : ",
+    L"flottille terminée, maintenant on joue",
+    L"À vous de tirer : cliquez une case de la grille de droite (ou flèches puis Entrée)",
+    L"a tiré en ",
+    L" : répondez « ",
+    L" gagne",
+    L"Fin de partie"};
+const TLangue Anglais = {
+    1,
+    L"Cog button (or Tools > Start game) to start the game",
+    L"Build your fleet on \u201cYour grid\u201d, still to place: ",
+    L"Square b0 refused: it would touch two ships",
+    L"still to place: ",
+    L"fleet complete, let's play",
+    L"Your turn to shoot: click a square of the right-hand grid (or arrow keys, then Enter)",
+    L"fired at ",
+    L": answer \u201c",
+    L" wins",
+    L"Game over"};
 
 class SuiviPartie : public FenetreTest {
 public:  // the cases' functions drive the game through it
@@ -78,7 +81,8 @@ public:  // the cases' functions drive the game through it
     void SetUp() override {
         FenetreTest::SetUp();
         f = &Principale();
-        if (LargeurGrille != TailleGrille || f->m_vueVotreGrille->m_cote != TailleGrille) AppliqueTailleAuxGrilles();
+        if (LargeurGrille != TailleGrille || f->m_vueVotreGrille->m_cote != TailleGrille)
+            AppliqueTailleAuxGrilles();
         FixeGraine(11);
         Joueur1().Reinitialise();
         Joueur2().Reinitialise();
@@ -99,7 +103,8 @@ public:  // the cases' functions drive the game through it
         const double s = 9600.0 / vue->m_cote;
         const wxSize t = vue->GetClientSize();
         wxMouseEvent clic(wxEVT_LEFT_DOWN);
-        clic.SetPosition(wxPoint(PixelPlateau(200 + (c + 0.5) * s, t.x), PixelPlateau(200 + (l + 0.5) * s, t.y)));
+        clic.SetPosition(wxPoint(PixelPlateau(200 + (c + 0.5) * s, t.x),
+                                 PixelPlateau(200 + (l + 0.5) * s, t.y)));
         clic.SetEventObject(vue);
         vue->GetEventHandler()->ProcessEvent(clic);
         return true;
@@ -120,7 +125,9 @@ public:  // the cases' functions drive the game through it
     // The button that tells the truth about the computer's pending shot.
     wxButton* Vraie() const {
         const int code = ReponseAttendue(Joueur2().tirEnAttente);
-        return code == Coule ? f->m_boutonCoule : code == Touche ? f->m_boutonTouche : f->m_boutonEau;
+        return code == Coule    ? f->m_boutonCoule
+               : code == Touche ? f->m_boutonTouche
+                                : f->m_boutonEau;
     }
     static TCase PremiereLibre() {
         const TGrille& g = Joueur2().adversaire.grille;
@@ -143,10 +150,13 @@ public:  // the cases' functions drive the game through it
         return image.ConvertToImage();
     }
     // How many pixels of the colour lie inside square (c, l).
-    static int Pixels(const wxImage& image, const Tgraphique& vue, int c, int l, const wxColour& couleur) {
+    static int Pixels(const wxImage& image, const Tgraphique& vue, int c, int l,
+                      const wxColour& couleur) {
         const double s = 9600.0 / vue.m_cote;
-        const int x0 = PixelPlateau(200 + c * s, image.GetWidth()), x1 = PixelPlateau(200 + (c + 1) * s, image.GetWidth());
-        const int y0 = PixelPlateau(200 + l * s, image.GetHeight()), y1 = PixelPlateau(200 + (l + 1) * s, image.GetHeight());
+        const int x0 = PixelPlateau(200 + c * s, image.GetWidth()),
+                  x1 = PixelPlateau(200 + (c + 1) * s, image.GetWidth());
+        const int y0 = PixelPlateau(200 + l * s, image.GetHeight()),
+                  y1 = PixelPlateau(200 + (l + 1) * s, image.GetHeight());
         int n = 0;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) n += Pixel(image, x, y) == couleur;
@@ -170,7 +180,8 @@ TEST_F(SuiviPartie, LaLigneDEtatSuitUnePartieEntiere) {
         Clique(f->m_vueVotreGrille, 0, 0);
         Clique(f->m_vueVotreGrille, 2, 0);
         Clique(f->m_vueVotreGrille, 1, 0);
-        EXPECT_TRUE(Etat().StartsWith(wxString(langue->deuxBateaux) + L" \u2014 " + langue->reste)) << Etat();
+        EXPECT_TRUE(Etat().StartsWith(wxString(langue->deuxBateaux) + L" \u2014 " + langue->reste))
+            << Etat();
         Joueur2().Reinitialise();
         ASSERT_TRUE(Construit());
         EXPECT_EQ(Etat(), wxString(langue->terminee) + L" \u2014 " + langue->lancer);
@@ -182,8 +193,9 @@ TEST_F(SuiviPartie, LaLigneDEtatSuitUnePartieEntiere) {
             if (f->m_boutonEau->IsEnabled()) {
                 const TCase c = Joueur2().tirEnAttente;
                 wxButton* vraie = Vraie();
-                const wxString attendu = Joueur1().nom + L" " + langue->tireEn + NomCase(c.colonne, c.ligne) +
-                                         langue->repondez + vraie->GetLabel();
+                const wxString attendu = Joueur1().nom + L" " + langue->tireEn +
+                                         NomCase(c.colonne, c.ligne) + langue->repondez +
+                                         vraie->GetLabel();
                 ASSERT_TRUE(Etat().Contains(attendu)) << Etat() << "\n" << attendu;
                 ASSERT_TRUE(Appuie(vraie));
             } else {
@@ -222,7 +234,8 @@ TEST_F(SuiviPartie, LeDernierTirEstMarqueSurLesGrillesOuIlTombe) {
             const wxImage image = AvecMarques(*f->m_vueVotreGrille);
             EXPECT_GT(Pixels(image, *f->m_vueVotreGrille, ici.x, ici.y, Magenta), 20);
             if (avantMachine.x >= 0 && avantMachine != ici) {
-                EXPECT_EQ(Pixels(image, *f->m_vueVotreGrille, avantMachine.x, avantMachine.y, Magenta), 0)
+                EXPECT_EQ(
+                    Pixels(image, *f->m_vueVotreGrille, avantMachine.x, avantMachine.y, Magenta), 0)
                     << "the mark left the last square";
             }
             avantMachine = ici;
@@ -234,7 +247,9 @@ TEST_F(SuiviPartie, LeDernierTirEstMarqueSurLesGrillesOuIlTombe) {
             const wxPoint ici(c.colonne, c.ligne);
             EXPECT_EQ(f->m_vueGrilleConnue->m_dernierTir, ici);
             EXPECT_EQ(f->m_vueGrilleAdversaire->m_dernierTir, ici);
-            EXPECT_GT(Pixels(AvecMarques(*f->m_vueGrilleConnue), *f->m_vueGrilleConnue, ici.x, ici.y, Magenta), 20);
+            EXPECT_GT(Pixels(AvecMarques(*f->m_vueGrilleConnue), *f->m_vueGrilleConnue, ici.x,
+                             ici.y, Magenta),
+                      20);
         }
     }
     Commande(ID_ARRETE);
@@ -245,21 +260,25 @@ TEST_F(SuiviPartie, LeDernierTirEstMarqueSurLesGrillesOuIlTombe) {
     FixeReponseDialogues([](wxDialog*) { return wxID_OK; });
     Commande(ID_LANCE);
     ASSERT_FALSE(partieEnCours);
-    for (Tgraphique* vue : {f->m_vueGrilleAdversaire, f->m_vueVotreGrilleVue, f->m_vueVotreGrille, f->m_vueGrilleConnue})
+    for (Tgraphique* vue : {f->m_vueGrilleAdversaire, f->m_vueVotreGrilleVue, f->m_vueVotreGrille,
+                            f->m_vueGrilleConnue})
         EXPECT_GE(vue->m_dernierTir.x, 0);
     Commande(ID_MODE_HOMME);
     Joueur1().Reinitialise();
     Joueur2().Reinitialise();
     ASSERT_TRUE(Construit());
     // The launch that opens the building clears the last game's marks.
-    for (Tgraphique* vue : {f->m_vueGrilleAdversaire, f->m_vueVotreGrilleVue, f->m_vueVotreGrille, f->m_vueGrilleConnue})
+    for (Tgraphique* vue : {f->m_vueGrilleAdversaire, f->m_vueVotreGrilleVue, f->m_vueVotreGrille,
+                            f->m_vueGrilleConnue})
         EXPECT_EQ(vue->m_dernierTir, wxPoint(-1, -1));
     FixeGraine(5);
     Commande(ID_LANCE);
     if (f->m_boutonEau->IsEnabled()) {
-        EXPECT_EQ(f->m_vueGrilleConnue->m_dernierTir, wxPoint(-1, -1)) << "the human has not shot yet";
+        EXPECT_EQ(f->m_vueGrilleConnue->m_dernierTir, wxPoint(-1, -1))
+            << "the human has not shot yet";
     } else {
-        for (Tgraphique* vue : {f->m_vueGrilleAdversaire, f->m_vueVotreGrilleVue, f->m_vueVotreGrille, f->m_vueGrilleConnue})
+        for (Tgraphique* vue : {f->m_vueGrilleAdversaire, f->m_vueVotreGrilleVue,
+                                f->m_vueVotreGrille, f->m_vueGrilleConnue})
             EXPECT_EQ(vue->m_dernierTir, wxPoint(-1, -1));
     }
 }
@@ -280,8 +299,10 @@ TEST_F(SuiviPartie, LaFlotteNonTrouveeEstMontreeJusquAuLancementSuivant) {
             const bool bateau = Joueur1().luiMeme.grille.Case(c, l).etat == CaseBateau;
             bateaux += bateau;
             const int hachures = Pixels(image, *f->m_vueGrilleConnue, c, l, GrisRevele);
-            if (bateau) EXPECT_GT(hachures, 20) << c << "," << l;
-            else EXPECT_EQ(hachures, 0) << c << "," << l;
+            if (bateau)
+                EXPECT_GT(hachures, 20) << c << "," << l;
+            else
+                EXPECT_EQ(hachures, 0) << c << "," << l;
         }
     EXPECT_EQ(bateaux, 20);
     Pompe(20);
@@ -291,7 +312,8 @@ TEST_F(SuiviPartie, LaFlotteNonTrouveeEstMontreeJusquAuLancementSuivant) {
     EXPECT_EQ(f->m_vueGrilleConnue->m_flotteMontree, nullptr);
     const wxImage apres = AvecMarques(*f->m_vueGrilleConnue);
     for (int c = 0; c < 10; ++c)
-        for (int l = 0; l < 10; ++l) EXPECT_EQ(Pixels(apres, *f->m_vueGrilleConnue, c, l, GrisRevele), 0);
+        for (int l = 0; l < 10; ++l)
+            EXPECT_EQ(Pixels(apres, *f->m_vueGrilleConnue, c, l, GrisRevele), 0);
 }
 
 TEST_F(SuiviPartie, LaBoiteDeFinDitQuiGagneEtPourquoiSousUnTitre) {
@@ -321,19 +343,24 @@ TEST_F(SuiviPartie, LaBoiteDeFinDitQuiGagneEtPourquoiSousUnTitre) {
          [](SuiviPartie& t) {
              // The human keeps shooting the same square, and answers truthfully.
              for (int tour = 0; partieEnCours && tour < 400; ++tour) {
-                 if (t.f->m_boutonEau->IsEnabled()) ASSERT_TRUE(Appuie(t.Vraie()));
-                 else ASSERT_TRUE(Clique(t.f->m_vueGrilleConnue, 0, 0));
+                 if (t.f->m_boutonEau->IsEnabled())
+                     ASSERT_TRUE(Appuie(t.Vraie()));
+                 else
+                     ASSERT_TRUE(Clique(t.f->m_vueGrilleConnue, 0, 0));
              }
          },
          "Machine1 gagne : toute la flottille de Machine2 est coulée. Les bateaux de Machine1"},
         {"lie",
          [](SuiviPartie& t) {
              for (int tour = 0; partieEnCours && tour < 400; ++tour) {
-                 if (t.f->m_boutonEau->IsEnabled()) ASSERT_TRUE(Appuie(t.f->m_boutonCoule));
-                 else ASSERT_TRUE(Clique(t.f->m_vueGrilleConnue, 0, 0));
+                 if (t.f->m_boutonEau->IsEnabled())
+                     ASSERT_TRUE(Appuie(t.f->m_boutonCoule));
+                 else
+                     ASSERT_TRUE(Clique(t.f->m_vueGrilleConnue, 0, 0));
              }
          },
-         L"Machine1 gagne, mensonge découvert : Tricheur! Ce bateau n'existe pas. Les bateaux de Machine1"},
+         L"Machine1 gagne, mensonge découvert : Tricheur! Ce bateau n'existe pas. Les bateaux de "
+         L"Machine1"},
         {"stop", [](SuiviPartie&) { Commande(ID_ARRETE); },
          L"Machine1 gagne : Machine2 a abandonné la partie. Les bateaux de Machine1"},
     };
@@ -360,7 +387,8 @@ TEST_F(SuiviPartie, LaBoiteDeFinDitQuiGagneEtPourquoiSousUnTitre) {
         }
         if (wxString(k.nom) == "lie") {
             ASSERT_GE(boites.size(), 2u);
-            EXPECT_EQ(boites[boites.size() - 2].first, "Tricheur! Ce bateau n'existe pas") << "the check's box first";
+            EXPECT_EQ(boites[boites.size() - 2].first, "Tricheur! Ce bateau n'existe pas")
+                << "the check's box first";
         }
         EXPECT_TRUE(fin.EndsWith(" gagne\n")) << "the log keeps its lines";
     }
@@ -390,7 +418,8 @@ TEST(SuiviVue, LesCasesToucheesDeLaFlotteDuJoueurSontEnCouleur) {
         const wxImage image = Rendu(*vue);
         const int y = PixelPlateau(200 + 6.5 * 960, 500);
         EXPECT_EQ(Pixel(image, PixelPlateau(200 + 3.5 * 960, 500), y), k.face);
-        EXPECT_EQ(Pixel(image, PixelPlateau(200 + 4.5 * 960, 500), y), wxColour(192, 192, 192)) << "intact";
+        EXPECT_EQ(Pixel(image, PixelPlateau(200 + 4.5 * 960, 500), y), wxColour(192, 192, 192))
+            << "intact";
         // Still pressed in: dark on the left.
         EXPECT_EQ(Pixel(image, PixelPlateau(200 + 3.08 * 960, 500), y), wxColour(128, 128, 128));
     }
@@ -482,7 +511,8 @@ TEST_F(PartieAuClavier, UnePartieEntiereConstruiteTireeEtRepondueAuClavier) {
             Touche(WXK_SPACE);
             ASSERT_TRUE(AttendsQue([&] { return Journal() != avant; })) << "the answer was given";
         } else {
-            ASSERT_EQ(wxWindow::FindFocus(), f->m_vueGrilleConnue) << "the shooting grid takes the focus";
+            ASSERT_EQ(wxWindow::FindFocus(), f->m_vueGrilleConnue)
+                << "the shooting grid takes the focus";
             const TCase cible = PremiereLibre();
             VaSur(f->m_vueGrilleConnue, cible.colonne, cible.ligne);
             const wxString avant = Journal();
@@ -499,7 +529,8 @@ TEST_F(PartieAuClavier, UnePartieEntiereConstruiteTireeEtRepondueAuClavier) {
 // only when QUELMOR_CAPTURES names a folder (for looking at, and for the README).
 TEST_F(SuiviPartie, CapturesDUnePartieDansLesTroisLangues) {
     wxString dossier;
-    if (!wxGetEnv("QUELMOR_CAPTURES", &dossier) || dossier.empty()) GTEST_SKIP() << "QUELMOR_CAPTURES not set";
+    if (!wxGetEnv("QUELMOR_CAPTURES", &dossier) || dossier.empty())
+        GTEST_SKIP() << "QUELMOR_CAPTURES not set";
     wxUIActionSimulator().MouseMove(1270, 1010);  // no tooltip over the window
     auto capture = [&](int langue, const char* etape) {
         Repeint();
@@ -507,8 +538,8 @@ TEST_F(SuiviPartie, CapturesDUnePartieDansLesTroisLangues) {
         Pompe(150);
         const wxRect r = f->GetScreenRect();
         const wxString fichier = wxString::Format("%s/%d-%s.png", dossier, langue, etape);
-        const wxString commande =
-            wxString::Format("import -window root -crop %dx%d+%d+%d %s", r.width, r.height, r.x, r.y, fichier);
+        const wxString commande = wxString::Format("import -window root -crop %dx%d+%d+%d %s",
+                                                   r.width, r.height, r.x, r.y, fichier);
         EXPECT_EQ(wxExecute(commande, wxEXEC_SYNC), 0) << commande;
     };
     for (int langue : {0, 1, 2}) {
@@ -539,7 +570,8 @@ TEST_F(SuiviPartie, CapturesDUnePartieDansLesTroisLangues) {
                     tir = true;
                 }
                 // Every other shot wasted, so that the computer wins and its fleet is shown.
-                const TCase c = tour % 4 == 0 ? PremiereLibre() : Joueur2().adversaire.grille.Case(0, 0);
+                const TCase c =
+                    tour % 4 == 0 ? PremiereLibre() : Joueur2().adversaire.grille.Case(0, 0);
                 ASSERT_TRUE(Clique(f->m_vueGrilleConnue, c.colonne, c.ligne));
             }
         }
