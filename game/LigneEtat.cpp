@@ -212,7 +212,7 @@ void EtatAVousDeJouer(int reponse) {
     dernierTirHumain.connu = false;
     FixeLigneEtat([=] {
         const std::wstring joue = Traduit(
-            L"À vous de tirer : cliquez une case de la grille de droite (ou flèches puis Entrée)");
+            L"À vous de tirer sur la grille de droite (clic, ou flèches et Entrée)");
         if (reponse < 0) return joue;
         return Compose(L"Vous avez répondu « %1 » en %2",
                        {LibelleReponse(reponse), NomCase(tir.colonne, tir.ligne)}) +

@@ -503,9 +503,9 @@ void RemplitCatalogueSuivi(TDictionnaire& d) {
     d.AjouteLigne(L"Case %1 retirée",
                   L"Square %1 removed",
                   L"Casilla %1 quitada");
-    d.AjouteLigne(L"À vous de tirer : cliquez une case de la grille de droite (ou flèches puis Entrée)",
-                  L"Your turn to shoot: click a square of the right-hand grid (or arrow keys, then Enter)",
-                  L"Le toca disparar: pulse una casilla de la reja de la derecha (o las flechas y luego Intro)");
+    d.AjouteLigne(L"À vous de tirer sur la grille de droite (clic, ou flèches et Entrée)",
+                  L"Your turn to shoot on the right-hand grid (click, or arrow keys and Enter)",
+                  L"Le toca disparar en la reja de la derecha (clic, o flechas e Intro)");
     d.AjouteLigne(L"Votre tir en %1 : %2",
                   L"Your shot at %1: %2",
                   L"Su disparo en %1: %2");

@@ -168,7 +168,7 @@ TEST_F(LigneEtat, ChaqueTourDitQuiJoueEtQuelleReponseEstAttendue) {
         Lance();
         ASSERT_TRUE(partieEnCours);
         const std::wstring joue =
-            L"À vous de tirer : cliquez une case de la grille de droite (ou flèches puis Entrée)";
+            L"À vous de tirer sur la grille de droite (clic, ou flèches et Entrée)";
         if (!fenetre_.boutonsReponse) {
             EXPECT_EQ(Etat(), joue);
         }
