@@ -80,6 +80,8 @@ void MainFrame::Construit() {
 
     ConstruitMenus();
     ConstruitOutils();
+    // Field 0 says what to do, field 1 how far a series has gone.
+    CreateStatusBar(2);
 
     m_texteEchap = new wxStaticText(this, ID_ECHAP, "Echap pour interrompre", wxDefaultPosition,
                                     wxDefaultSize, 0, "staticText");

@@ -1,6 +1,8 @@
 // The program's main window: four grid views, the answer buttons, the rule
 // boxes, the log, the menus and the toolbar.
 #pragma once
+#include <chrono>
+
 #include <wx/frame.h>
 #include <wx/string.h>
 
@@ -74,6 +76,8 @@ public:
     void Redessine() override;
     void RedessineFiche() override;
     void Cede() override;
+    void AfficheProgression(const std::wstring& texte) override;
+    wxStatusBar* OnCreateStatusBar(int champs, long style, wxWindowID id, const wxString& nom) override;
 
     // Fields, in declaration order of the game's main window
     bool m_pret = false;
@@ -105,6 +109,15 @@ private:
     void ConstruitMenus();
     void ConstruitOutils();
     void FermeSiDemande();  // a close asked during a launch takes effect once it returns
+    void RafraichitVues();  // each grid view repaints the squares that changed
+    void VideJournal();     // the log's waiting lines are appended
+
+    std::wstring m_journalEnAttente;  // lines written during machine play, not shown yet
+
+    // During machine play the grids are repainted at most once a frame.
+    static constexpr std::chrono::milliseconds Image{16};
+    std::chrono::steady_clock::time_point m_dernierDessin;
+    std::chrono::steady_clock::duration m_intervalle = Image;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -8,6 +8,7 @@
 
 #include "app/Cede.h"
 #include "app/MainFrame.h"
+#include "game/EtatPartie.h"
 #include "personalities/FichePerso.h"
 
 void MainFrame::EcritJournal(const wxString& texte) { AjouteJournal((texte + "\n").ToStdWstring()); }
@@ -15,11 +16,21 @@ void MainFrame::EcritJournal(const wxString& texte) { AjouteJournal((texte + "\n
 void MainFrame::AjouteJournal(const std::wstring& texte) {
     // The log may be asked for before it exists (a line during construction).
     if (!m_journal) return;
-    m_journal->AppendText(texte);
+    // During machine play the lines wait for the next repaint of the grids:
+    // each append lays the text out and scrolls it.
+    m_journalEnAttente += texte;
+    if (!boucleMachine) VideJournal();
+}
+
+void MainFrame::VideJournal() {
+    if (!m_journal || m_journalEnAttente.empty()) return;
+    m_journal->AppendText(m_journalEnAttente);
+    m_journalEnAttente.clear();
     m_journal->ShowPosition(m_journal->GetLastPosition());
 }
 
 void MainFrame::EffaceJournal() {
+    m_journalEnAttente.clear();
     if (m_journal) m_journal->Clear();
 }
 
@@ -28,6 +39,7 @@ void MainFrame::FocusJournal() {
 }
 
 void MainFrame::Message(const std::wstring& texte, const std::wstring& titre) {
+    VideJournal();  // the box comes after the lines before it
     wxMessageBox(texte, titre, wxOK | wxCENTRE, this);
 }
 
@@ -43,11 +55,6 @@ void MainFrame::ActiveChoixRegles(bool actif) {
 
 void MainFrame::ActiveTexteEchap(bool actif) {
     if (m_texteEchap) m_texteEchap->Enable(actif);
-}
-
-void MainFrame::Redessine() {
-    Refresh();
-    Update();
 }
 
 void MainFrame::RedessineFiche() {

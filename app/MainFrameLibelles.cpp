@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "commands/Identifiants.h"
 #include "game/EtatPartie.h"
+#include "game/Serie.h"
 #include "i18n/Dictionnaire.h"
 #include "i18n/RetraduitFenetre.h"
 
@@ -69,6 +70,8 @@ void MainFrame::Relabelle() {
                                                      {ID_PERSONNALITE, L"Personnalité"},
                                                      {ID_QUITTER, L"Quitter"}};
     for (const auto& [id, texte] : bulles) outils->SetToolShortHelp(id, retraduit(texte));
+
+    AfficheProgression(TexteProgression());
 
     m_majLibelles = false;
 }

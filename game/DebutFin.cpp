@@ -3,6 +3,7 @@
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "game/Partie.h"
+#include "game/Serie.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Hasard.h"
 #include "model/VueGrille.h"
@@ -26,6 +27,7 @@ void FinDePartie(TJoueur& gagnant) {
     EcritJournal(annonce);
     partieEnCours = false;
     partiePreparee = false;
+    NoteFinPartie(gagnant);
     // Only a single machine game is announced in a box.
     if (!modeHumain && !modeSerie) Fenetre().Message(annonce, Traduit(L"Fin de partie"));
 

@@ -473,4 +473,21 @@ void RemplitCatalogue(TDictionnaire& d) {
     d.AjouteLigne(L"vous devez construire votre flottille",
                   L"you must build your fleet",
                   L"Tiene que construir su flotilla");
+
+    // Added to the game's own rows: the progress of a series of machine games.
+    d.AjouteLigne(L"Partie",
+                  L"Game",
+                  L"Partida");
+    d.AjouteLigne(L"victoires : ",
+                  L"wins: ",
+                  L"victorias: ");
+    d.AjouteLigne(L"Série terminée",
+                  L"Series finished",
+                  L"Serie terminada");
+    d.AjouteLigne(L"Série interrompue",
+                  L"Series stopped",
+                  L"Serie interrumpida");
+    d.AjouteLigne(L"parties jouées : ",
+                  L"games played: ",
+                  L"partidas jugadas: ");
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,10 +149,15 @@ TEST_F(CatalogueRetraduit, LeParcoursNeSArretePasALaCle) {
 TEST(CatalogueLignes, CentCinquanteCinqLignesDansLOrdreDesUnitesUtf16) {
     const TDictionnaire d;
     const auto& lignes = d.Lignes();
-    ASSERT_EQ(lignes.size(), 155u);
+    // Rows added to the game's own: the progress of a series.
+    const std::set<std::wstring> ajouts = {L"Partie", L"victoires : ", L"Série terminée",
+                                           L"Série interrompue", L"parties jouées : "};
+    for (const std::wstring& cle : ajouts) EXPECT_EQ(lignes.count(cle), 1u);
+    ASSERT_EQ(lignes.size(), 155u + ajouts.size());
 
     std::vector<std::u16string> cles;
     for (const auto& [cle, textes] : lignes) {
+        if (ajouts.count(cle)) continue;
         std::u16string u;
         for (wchar_t c : cle) {
             ASSERT_LT(static_cast<unsigned long>(c), 0x10000ul) << "keys lie in the BMP";
