@@ -156,8 +156,9 @@ void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
             for (int l = 0; l < cote; ++l) {
                 const wxRegionContain dedans = zone.Contains(RectangleCase(c, l));
                 if (dedans == wxOutRegion) continue;
-                // The bitmap shows it empty already.
-                if (m_cases[c][l].etat != CaseVide)
+                // The bitmap shows it empty already (a look is that of an
+                // empty square only when nothing else marks the square).
+                if (Apparence(c, l) != static_cast<uint32_t>(CaseVide))
                     DessineCaseSeule(dc, m_cases[c][l], m_plateauGraphique.IsNull() ? nullptr : &m_plateauGraphique);
                 // A square drawn in part still shows its old look elsewhere.
                 if (dedans == wxInRegion) m_dessinees[c][l] = m_demandees[c][l] = Apparence(c, l);
