@@ -9,6 +9,8 @@
 #include "game/FenetreJeu.h"
 
 class wxButton;
+class wxKeyEvent;
+class wxMenuEvent;
 class wxHtmlHelpController;
 class wxPanel;
 class wxRadioBox;
@@ -33,8 +35,15 @@ public:
 
     // Profiles
     bool ChargeProfils(const wxString& chemin);
-    void EnregistreProfils();
+    bool EnregistreProfils();
     wxString CheminProfils() const;
+    // The title names the profile file unless it is the default one, marked
+    // while what was learned is not saved.
+    void MajTitre();
+
+    // Esc stops the play only when meant for this window: it has the focus
+    // and no menu, dialog or other window of the program stands over it.
+    bool EchapPourLaPartie(const wxKeyEvent& touche) const;
 
     // Commands and events
     void OnPaint(wxPaintEvent& event);
@@ -63,6 +72,8 @@ public:
     void OnCoule(wxCommandEvent& event);
     void OnForme(wxCommandEvent& event);
     void OnGrille(wxCommandEvent& event);
+    void OnMenuOuvert(wxMenuEvent& event);
+    void OnMenuFerme(wxMenuEvent& event);
 
     // TFenetreJeu
     void AjouteJournal(const std::wstring& texte) override;
@@ -78,6 +89,7 @@ public:
     void Cede() override;
     void AfficheProgression(const std::wstring& texte) override;
     wxStatusBar* OnCreateStatusBar(int champs, long style, wxWindowID id, const wxString& nom) override;
+    void PersonnalitesChangees() override { MajTitre(); }
 
     // Fields, in declaration order of the game's main window
     bool m_pret = false;
@@ -99,7 +111,9 @@ public:
     wxString m_fichier;
     wxString m_repertoireRessources;
     wxString m_repertoire;
+    wxString m_cheminDefaut;  // the default profile file, loaded at start
     APropos* m_apropos = nullptr;
+    int m_menusOuverts = 0;  // menus of the menu bar open now (submenus included)
 
 private:
     void Construit();     // everything after the frame itself, in order
@@ -118,6 +132,8 @@ private:
     static constexpr std::chrono::milliseconds Image{16};
     std::chrono::steady_clock::time_point m_dernierDessin;
     std::chrono::steady_clock::duration m_intervalle = Image;
+    // Asks before unsaved learning is lost; false: the player chose to stay.
+    bool GardeLesPersonnalites();
 
     wxDECLARE_EVENT_TABLE();
 };

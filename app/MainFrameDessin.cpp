@@ -14,6 +14,7 @@
 
 #include "app/BarreEtat.h"
 #include "app/MainFrame.h"
+#include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "views/Tgraphique.h"
 
@@ -24,7 +25,7 @@ void MainFrame::RafraichitVues() {
 
 void MainFrame::Redessine() {
     const auto maintenant = std::chrono::steady_clock::now();
-    if (!boucleMachine) {
+    if (!MachineEnJeu()) {
         RafraichitVues();
         VideJournal();
         Refresh();

@@ -8,6 +8,7 @@
 
 #include "app/Cede.h"
 #include "app/MainFrame.h"
+#include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "personalities/FichePerso.h"
 
@@ -19,7 +20,7 @@ void MainFrame::AjouteJournal(const std::wstring& texte) {
     // During machine play the lines wait for the next repaint of the grids:
     // each append lays the text out and scrolls it.
     m_journalEnAttente += texte;
-    if (!boucleMachine) VideJournal();
+    if (!MachineEnJeu()) VideJournal();
 }
 
 void MainFrame::VideJournal() {

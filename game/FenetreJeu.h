@@ -20,6 +20,9 @@ public:
     // Where a series of machine games stands (empty: no series); only a
     // window shows it.
     virtual void AfficheProgression(const std::wstring&) {}
+    // The records in play changed (game/PersonnalitesEnJeu.h): the window may
+    // show whether they are saved.
+    virtual void PersonnalitesChangees() {}
 };
 
 // The main window, or a silent stand-in when there is none (yet, or any more).

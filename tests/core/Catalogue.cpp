@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "i18n/Catalogue.h"
 #include "i18n/Dictionnaire.h"
 #include "i18n/LangueSysteme.h"
 
@@ -147,17 +147,13 @@ TEST_F(CatalogueRetraduit, LeParcoursNeSArretePasALaCle) {
 }
 
 TEST(CatalogueLignes, CentCinquanteCinqLignesDansLOrdreDesUnitesUtf16) {
-    const TDictionnaire d;
+    TDictionnaire d(nullptr);
+    RemplitCatalogue(d);
     const auto& lignes = d.Lignes();
-    // Rows added to the game's own: the progress of a series.
-    const std::set<std::wstring> ajouts = {L"Partie", L"victoires : ", L"Série terminée",
-                                           L"Série interrompue", L"parties jouées : "};
-    for (const std::wstring& cle : ajouts) EXPECT_EQ(lignes.count(cle), 1u);
-    ASSERT_EQ(lignes.size(), 155u + ajouts.size());
+    ASSERT_EQ(lignes.size(), 155u);
 
     std::vector<std::u16string> cles;
     for (const auto& [cle, textes] : lignes) {
-        if (ajouts.count(cle)) continue;
         std::u16string u;
         for (wchar_t c : cle) {
             ASSERT_LT(static_cast<unsigned long>(c), 0x10000ul) << "keys lie in the BMP";
@@ -257,3 +253,26 @@ TEST_F(CatalogueEnvironnement, LaPremiereVariableNonVideLEmporte) {
 }
 
 }  // namespace
+
+TEST(CatalogueLignes, LesTextesAjoutesOntLeursTroisLanguesSansToucherAuxPremieres) {
+    TDictionnaire premieres(nullptr);
+    RemplitCatalogue(premieres);
+    TDictionnaire ajouts(nullptr);
+    RemplitCatalogueAjouts(ajouts);
+    ASSERT_FALSE(ajouts.Lignes().empty());
+    for (const auto& [cle, textes] : ajouts.Lignes()) {
+        SCOPED_TRACE(std::string(cle.begin(), cle.end()));
+        EXPECT_EQ(premieres.Lignes().count(cle), 0u) << "a first row would be replaced";
+        ASSERT_EQ(textes.size(), 2u);
+        const size_t marques = std::count(cle.begin(), cle.end(), L'%');
+        for (const auto& [langue, texte] : textes) {
+            EXPECT_FALSE(texte.empty());
+            // A name goes where the key has it, in every language.
+            EXPECT_EQ(static_cast<size_t>(std::count(texte.begin(), texte.end(), L'%')), marques);
+        }
+    }
+    // The game's own catalogue holds them all.
+    TDictionnaire::LangueCourante() = 2;
+    EXPECT_EQ(Traduit(L"Ne pas enregistrer"), L"No guardar");
+    TDictionnaire::LangueCourante() = 0;
+}

@@ -6,6 +6,7 @@
 
 #include "app/MainFrame.h"
 #include "commands/Identifiants.h"
+#include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
 #include "game/Lancement.h"
@@ -43,7 +44,7 @@ public:
     }
     void Redessine() override {
         TFenetreSignee::Redessine();
-        if (partieEnCours || !boucleMachine) return;
+        if (partieEnCours || !MachineEnJeu()) return;
         ++finsDePartie;
         MainFrame& f = Principale();
         for (Tgraphique* vue : {f.m_vueGrilleAdversaire, f.m_vueVotreGrilleVue, f.m_vueVotreGrille,

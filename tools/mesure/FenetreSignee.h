@@ -52,6 +52,7 @@ public:
     }
     void Cede() override { fenetre_.Cede(); }
     void AfficheProgression(const std::wstring& texte) override { fenetre_.AfficheProgression(texte); }
+    void PersonnalitesChangees() override { fenetre_.PersonnalitesChangees(); }
 
 private:
     TFenetreJeu& fenetre_;
