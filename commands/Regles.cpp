@@ -13,7 +13,7 @@ void MainFrame::OnForme(wxCommandEvent&) {
     const int forme = (choix == 1 || choix == 2) ? choix : 0;
     // GTK also reports a click on the item already chosen: that changes nothing.
     if (forme == FormeBateaux) return;
-    FormeBateaux = forme;
+    ChoisitForme(forme);
     // The log names the rules differently from the box: "tordue", "libre".
     const wchar_t* const noms[] = {L"traditionnelle", L"tordue", L"libre"};
     AjouteJournal(Traduit(L"Nouvelle forme des bateaux:") + Traduit(noms[FormeBateaux]) + L"\n");
@@ -25,9 +25,7 @@ void MainFrame::OnGrille(wxCommandEvent&) {
     const int taille = choix == 0 ? 5 : choix == 1 ? 10 : 12;
     // GTK also reports a click on the item already chosen: that changes nothing.
     if (taille == TailleGrille && LargeurGrille == TailleGrille) return;
-    TailleGrille = taille;
-    DefinitComposition();
-    AppliqueTailleAuxGrilles();
+    ChoisitTaille(taille);
     EcritJournal(wxString(Traduit(L"Nouvelle grille")) + " : " + wxString::Format("%2i", TailleGrille));
     Refresh();
 }

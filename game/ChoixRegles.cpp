@@ -4,7 +4,12 @@
 #include "model/Composition.h"
 #include "model/Dimensions.h"
 
-void AppliqueTailleAuxGrilles() {
+void ChoisitForme(int forme) { FormeBateaux = forme; }
+
+void ChoisitTaille(int taille) {
+    TailleGrille = taille;
+    LargeurGrille = HauteurGrille = taille;
+    DefinitComposition();
     for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
         j->luiMeme.grille.AppliqueTaille();
         j->adversaire.grille.AppliqueTaille();
@@ -12,8 +17,6 @@ void AppliqueTailleAuxGrilles() {
 }
 
 void ChoisitRegles(int taille, int forme) {
-    TailleGrille = taille;
-    FormeBateaux = forme;
-    DefinitComposition();
-    AppliqueTailleAuxGrilles();
+    ChoisitForme(forme);
+    ChoisitTaille(taille);
 }

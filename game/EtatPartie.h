@@ -8,6 +8,6 @@ extern bool partiePreparee;
 extern bool interruption;
 extern bool tourJoueur1;
 
-constexpr int LongueurSerie = 100;
+#include "game/Serie.h"  // LongueurSerie
 
 // What actually runs, whatever these flags say: game/CoursPartie.h.

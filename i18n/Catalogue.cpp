@@ -3,12 +3,11 @@
 // Every blank, accent and odd spelling is part of the game's own texts.
 #include "i18n/Catalogue.h"
 
-#include "game/EtatPartie.h"
 #include "i18n/Dictionnaire.h"
 
-void RemplitCatalogue(TDictionnaire& d) {
+void RemplitCatalogue(TDictionnaire& d, int longueurSerie) {
     // The series row is built from the series length, as its menu label is.
-    const std::wstring N = std::to_wstring(LongueurSerie);
+    const std::wstring N = std::to_wstring(longueurSerie);
     d.AjouteLigne(L" contient ",
                   L"  of  ",
                   L" contiene ");

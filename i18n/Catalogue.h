@@ -2,7 +2,8 @@
 class TDictionnaire;
 // Adds the catalogue's rows to d: the game's 155 first rows, then the rows
 // of the texts added since, kept apart so that the first table stays whole.
-void RemplitCatalogue(TDictionnaire& d);
+// `longueurSerie`: the games of a series, named in the series' row.
+void RemplitCatalogue(TDictionnaire& d, int longueurSerie);
 void RemplitCatalogueAjouts(TDictionnaire& d);
 // Among the added rows: the texts of the status line and of the end of a game.
 void RemplitCatalogueSuivi(TDictionnaire& d);

@@ -1,5 +1,6 @@
 #include "i18n/Dictionnaire.h"
 
+#include "game/Serie.h"
 #include "i18n/Catalogue.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 const TDictionnaire::Table& TableCommune() {
     static const TDictionnaire::Table table = [] {
         TDictionnaire d(nullptr);
-        RemplitCatalogue(d);
+        RemplitCatalogue(d, LongueurSerie);
         RemplitCatalogueAjouts(d);
         return d.Lignes();
     }();
@@ -55,7 +56,8 @@ std::wstring TDictionnaire::Retraduit(const std::wstring& libelle) {
 }
 
 std::wstring Traduit(const std::wstring& texte) {
-    // Shares the rows; only a missing language entry would be added, to a copy.
+    // The same answer as TDictionnaire::Traduit, read from the shared rows
+    // without building a catalogue: a missing language gives an empty text.
     static const TDictionnaire::Table& table = TableCommune();
     auto ligne = table.find(texte);
     const int langue = TDictionnaire::LangueCourante();

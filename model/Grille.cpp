@@ -22,8 +22,6 @@ void TGrille::MarqueAbords(const TBateau& bateau) {
 }
 
 void TGrille::AppliqueTaille() {
-    HauteurGrille = TailleGrille;
-    LargeurGrille = TailleGrille;
     if (vue) vue->ReprendCote();
     Initialise(CaseVide);
 }

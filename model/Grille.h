@@ -24,6 +24,7 @@ public:
     TCase& Case(int colonne, int ligne) { return cases[colonne][ligne]; }
     const TCase& Case(int colonne, int ligne) const { return cases[colonne][ligne]; }
     void MarqueAbords(const TBateau& bateau);
+    // The size in force was just chosen: the view takes it, the squares in use empty.
     void AppliqueTaille();
 };
 

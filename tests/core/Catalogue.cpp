@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Serie.h"
 #include "i18n/Catalogue.h"
 #include "i18n/Dictionnaire.h"
 #include "i18n/LangueSysteme.h"
@@ -149,7 +150,7 @@ TEST_F(CatalogueRetraduit, LeParcoursNeSArretePasALaCle) {
 TEST(CatalogueLignes, CentCinquanteCinqLignesDansLOrdreDesUnitesUtf16) {
     // The game's own rows, without the status line's.
     TDictionnaire d(nullptr);
-    RemplitCatalogue(d);
+    RemplitCatalogue(d, LongueurSerie);
     const auto& lignes = d.Lignes();
     ASSERT_EQ(lignes.size(), 155u);
 
@@ -257,7 +258,7 @@ TEST_F(CatalogueEnvironnement, LaPremiereVariableNonVideLEmporte) {
 
 TEST(CatalogueLignes, LesTextesAjoutesOntLeursTroisLanguesSansToucherAuxPremieres) {
     TDictionnaire premieres(nullptr);
-    RemplitCatalogue(premieres);
+    RemplitCatalogue(premieres, LongueurSerie);
     TDictionnaire ajouts(nullptr);
     RemplitCatalogueAjouts(ajouts);
     ASSERT_FALSE(ajouts.Lignes().empty());

@@ -36,7 +36,7 @@ protected:
         // The grids and views follow the size in use, as the grid-size
         // command leaves them.
         if (LargeurGrille != TailleGrille || f->m_vueVotreGrille->m_cote != TailleGrille)
-            AppliqueTailleAuxGrilles();
+            ChoisitTaille(TailleGrille);
         FixeGraine(11);
         Joueur1().Reinitialise();
         Joueur2().Reinitialise();

@@ -83,7 +83,7 @@ public:  // the cases' functions drive the game through it
         FenetreTest::SetUp();
         f = &Principale();
         if (LargeurGrille != TailleGrille || f->m_vueVotreGrille->m_cote != TailleGrille)
-            AppliqueTailleAuxGrilles();
+            ChoisitTaille(TailleGrille);
         FixeGraine(11);
         Joueur1().Reinitialise();
         Joueur2().Reinitialise();
