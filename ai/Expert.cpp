@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 
 #include "ai/Densite.h"
 #include "personalities/Personnalite.h"
@@ -88,4 +90,24 @@ bool ChoisitTirExpert(TJoueur& p, TCase& resultat) {
                                [&](const TCase* c) { return c->colonne == colonne && c->ligne == ligne; }),
                 liste.end());
     return true;
+}
+
+bool LitNiveau(const std::string& chemin) {
+    AdversaireExpert() = false;
+    std::ifstream fichier(chemin);
+    if (!fichier) return false;
+    std::string mot;
+    fichier >> mot;
+    AdversaireExpert() = mot == "expert";
+    return true;
+}
+
+bool EcritNiveau(const std::string& chemin) {
+    const std::string provisoire = chemin + ".tmp";
+    {
+        std::ofstream fichier(provisoire, std::ios::trunc);
+        fichier << (AdversaireExpert() ? "expert" : "normal") << "\n";
+        if (!fichier.flush()) return false;
+    }
+    return std::rename(provisoire.c_str(), chemin.c_str()) == 0;
 }

@@ -3,6 +3,7 @@
 // by what its opponent model learned of that player's layouts. Off by
 // default; placement, answers and learning are the same at both levels.
 #pragma once
+#include <string>
 
 #include "model/Case.h"
 
@@ -32,3 +33,11 @@ TPoidsClasses PoidsDuModele(const TPersonnalite& modele, int cote, int forme);
 // The expert's shot for p, taken out of the hunt list if it is there. False
 // when no enemy fleet fits what p knows: the game's own choice then shoots.
 bool ChoisitTirExpert(TJoueur& p, TCase& resultat);
+
+// The level kept between runs: a file holding "expert" or "normal". Reading
+// a missing or unknown file leaves the level normal; false when unreadable.
+bool LitNiveau(const std::string& chemin);
+// Written beside and renamed over, so it is never half there.
+bool EcritNiveau(const std::string& chemin);
+// Its name in the per-user data folder, beside the profiles.
+constexpr const char* FichierNiveau = "niveau";

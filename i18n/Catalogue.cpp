@@ -1,4 +1,4 @@
-// The 155 rows of the catalogue: French key, English, Spanish.
+// The 155 rows of the game's catalogue, then the rows of what was added to it: French key, English, Spanish.
 // Every blank, accent and odd spelling is part of the game's own texts.
 #include "i18n/Catalogue.h"
 
@@ -473,4 +473,8 @@ void RemplitCatalogue(TDictionnaire& d) {
     d.AjouteLigne(L"vous devez construire votre flottille",
                   L"you must build your fleet",
                   L"Tiene que construir su flotilla");
+    // The expert level (Outils menu)
+    d.AjouteLigne(L"Adversaire expert",
+                  L"Expert opponent",
+                  L"Adversario experto");
 }

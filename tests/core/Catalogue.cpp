@@ -148,7 +148,8 @@ TEST_F(CatalogueRetraduit, LeParcoursNeSArretePasALaCle) {
 TEST(CatalogueLignes, CentCinquanteCinqLignesDansLOrdreDesUnitesUtf16) {
     const TDictionnaire d;
     const auto& lignes = d.Lignes();
-    ASSERT_EQ(lignes.size(), 155u);
+    // The game's 155 rows and the expert level's one.
+    ASSERT_EQ(lignes.size(), 155u + 1u);
 
     std::vector<std::u16string> cles;
     for (const auto& [cle, textes] : lignes) {
@@ -171,11 +172,12 @@ TEST(CatalogueLignes, CentCinquanteCinqLignesDansLOrdreDesUnitesUtf16) {
         {0, u" contient "},
         {4, u"&Aide"},
         {23, u"A l'eau!"},
-        {44, u"DisclaimimageFra.png"},
-        {45, u"Déjà occupée"},
-        {100, u"Pressez le bouton de validation pour confirmer les changements"},
-        {101, u"Précision"},
-        {154, u"vous devez construire votre flottille"},
+        {26, u"Adversaire expert"},
+        {45, u"DisclaimimageFra.png"},
+        {46, u"Déjà occupée"},
+        {101, u"Pressez le bouton de validation pour confirmer les changements"},
+        {102, u"Précision"},
+        {155, u"vous devez construire votre flottille"},
     };
     for (const Rang& r : rangs) EXPECT_EQ(cles[r.rang], r.cle) << r.rang;
 }
