@@ -1,6 +1,7 @@
 #include "ai/Densite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "ai/Qualite.h"
@@ -42,10 +43,13 @@ struct TPreparation {
     std::array<std::vector<const TEmplacement*>, 5> libres;
     TMasque cibles;
     bool possible = true;
+    double pente = 0;
+    std::array<double, 5> penteMoyenne{};  // mean lean of the places of each size
 };
 
-TPreparation Prepare(const TConnaissance& k) {
+TPreparation Prepare(const TConnaissance& k, double pente = 0) {
     TPreparation p;
+    p.pente = pente;
     p.t = &Emplacements(k.cote, k.forme);
     const TEmplacements& t = *p.t;
     for (const TMasque& c : k.coules) p.coules.push_back(DecritEmplacement(t, c));
@@ -55,6 +59,12 @@ TPreparation Prepare(const TConnaissance& k) {
         for (const TEmplacement& e : t.parTaille[static_cast<size_t>(s)])
             if (e.cases.Inclus(k.inconnu) && !e.cases.Croise(zoneTouchee))
                 p.libres[static_cast<size_t>(s)].push_back(&e);
+    }
+    for (int s = 1; s <= 4; ++s) {
+        double somme = 0;
+        for (const TEmplacement* e : p.libres[static_cast<size_t>(s)]) somme += std::exp(pente * e->auBord);
+        const size_t n = p.libres[static_cast<size_t>(s)].size();
+        p.penteMoyenne[static_cast<size_t>(s)] = n ? somme / static_cast<double>(n) : 1;
     }
     const TMasque permis = k.inconnu | k.touche;
     for (const TMasque& morceau : Morceaux(t, k.touche)) {
@@ -88,8 +98,9 @@ TPreparation Prepare(const TConnaissance& k) {
 
 // One whole fleet drawn at random among those the knowledge allows, or false.
 bool TireFlotte(const TConnaissance& k, const TPreparation& p, TAlea& alea,
-                std::vector<const TEmplacement*>& flotte) {
+                std::vector<const TEmplacement*>& flotte, double& correction) {
     flotte.clear();
+    correction = 1;
     std::array<int, 5> restants = k.restants;
     TMasque bloque;  // the ships drawn and the squares around them
     auto pose = [&](const TEmplacement* e) {
@@ -113,9 +124,17 @@ bool TireFlotte(const TConnaissance& k, const TPreparation& p, TAlea& alea,
         while (restants[static_cast<size_t>(s)] > 0) {
             if (liste.empty()) return false;
             const TEmplacement* choisi = nullptr;
+            const int plusAuBord = p.pente > 0 ? s : 0;
             for (int essai = 0; essai < EssaisAuHasard && !choisi; ++essai) {
                 const TEmplacement* e = liste[static_cast<size_t>(alea.Entier(static_cast<int>(liste.size())))];
-                if (!e->cases.Croise(bloque)) choisi = e;
+                if (e->cases.Croise(bloque)) continue;
+                if (p.pente != 0) {
+                    // Kept in proportion to its lean.
+                    const double garde = std::exp(p.pente * (e->auBord - plusAuBord));
+                    if (static_cast<double>(alea.Suivant() >> 11) * 0x1.0p-53 >= garde) continue;
+                    correction *= p.penteMoyenne[static_cast<size_t>(s)] / std::exp(p.pente * e->auBord);
+                }
+                choisi = e;
             }
             if (!choisi) {
                 // Little room left: draw among the places still free.
@@ -180,18 +199,19 @@ std::pair<int, int> ClasseFlotte(const std::vector<const TEmplacement*>& bateaux
 
 TDensite DensiteEchantillonnee(const TConnaissance& k, const TPoidsClasses& poids, int flottes, TAlea& alea) {
     TDensite d;
-    const TPreparation p = Prepare(k);
+    const TPreparation p = Prepare(k, poids.penteBord);
     if (!p.possible) return d;
     d.cibles = p.cibles;
     std::vector<const TEmplacement*> flotte, entiere;
     for (int n = 0; n < flottes; ++n) {
-        if (!TireFlotte(k, p, alea, flotte)) continue;
-        double w = 1;
+        double correction = 1;
+        if (!TireFlotte(k, p, alea, flotte, correction)) continue;
+        double w = correction;
         if (!poids.neutre) {
             entiere = flotte;
             for (const TEmplacement& c : p.coules) entiere.push_back(&c);
             const auto [c, m] = ClasseFlotte(entiere, k.cote, k.forme);
-            w = poids.poids[c][m];
+            w *= poids.poids[c][m];
         }
         TMasque navires;
         for (const TEmplacement* e : flotte) navires |= e->cases;
@@ -231,8 +251,9 @@ const std::array<std::array<double, 5>, 5>& ClassesDeBase(int cote, int forme) {
     std::array<std::array<double, 5>, 5> frequences{};
     std::vector<const TEmplacement*> flotte;
     int n = 0;
+    double correction = 1;
     for (int i = 0; i < Flottes; ++i) {
-        if (!TireFlotte(k, p, alea, flotte)) continue;
+        if (!TireFlotte(k, p, alea, flotte, correction)) continue;
         const auto [c, m] = ClasseFlotte(flotte, cote, forme);
         frequences[static_cast<size_t>(c)][static_cast<size_t>(m)] += 1;
         ++n;

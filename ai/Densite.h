@@ -24,6 +24,10 @@ struct TConnaissance {
 struct TPoidsClasses {
     double poids[5][5];
     bool neutre = true;
+    // Fleets are drawn with their ships leaning toward the edge (above 0) or
+    // away from it (below 0), where the likely classes lie; each fleet's
+    // weight takes the lean back out.
+    double penteBord = 0;
 };
 TPoidsClasses PoidsNeutres();
 

@@ -64,11 +64,17 @@ TPoidsClasses PoidsDuModele(const TPersonnalite& modele, int cote, int forme) {
     const double confiance = ReglagesExpert().confiance;
     TPoidsClasses p;
     p.neutre = confiance >= 1;
+    double margeAttendue = 0, margeBase = 0;
     for (int c = 0; c < NbNiveaux; ++c)
         for (int m = 0; m < NbNiveaux; ++m) {
             const double frequence = std::max(base[static_cast<size_t>(c)][static_cast<size_t>(m)], 0.002);
             p.poids[c][m] = confiance + (1 - confiance) * usage[c][m] / somme / frequence;
+            margeAttendue += m * (confiance * frequence + (1 - confiance) * usage[c][m] / somme);
+            margeBase += m * frequence;
         }
+    // The likely classes drawn often enough: ships lean toward the edge when
+    // they are thought more on the edge than random fleets.
+    if (!p.neutre) p.penteBord = std::clamp(ReglagesExpert().pente * (margeAttendue - margeBase), -1.5, 1.5);
     return p;
 }
 

@@ -18,7 +18,8 @@ bool& AdversaireExpert();
 // What tunes the expert (the match runner and the strength tool set them).
 struct TReglagesExpert {
     int flottes = 1500;      // enemy fleets drawn for a shot
-    double confiance = 0.5;  // share of fleets thought laid out with no habit
+    double confiance = 0.2;  // share of fleets thought laid out with no habit
+    double pente = 0;        // how far the drawn fleets lean toward the likely marginality
 };
 TReglagesExpert& ReglagesExpert();
 

@@ -116,11 +116,9 @@ int TirsDuJeu(const TFlotte& flotte, const TPersonnalite& modele, bool expert, s
 }
 
 TPersonnalite ModeleEntraine(const TPersonnalite& record, int parties) {
-    // The games of a series against Machine1, the player always laying out
-    // the class of its habit. Its own record starts fresh and learns from
-    // each of its fleets as the game's end does; that record is what the
-    // next launch loads as the computer's model of this player.
-    TPersonnalite appris(Joueur2().nom);
+    // The games of a series, one after the other, as the launch command
+    // plays them, but with the model starting fresh rather than loaded from
+    // the player's own record: what is measured is what the games teach.
     Joueur1().Reinitialise();
     Joueur2().Reinitialise();
     Joueur1().luiMeme.personnalite = TPersonnalite(Joueur1().nom);
@@ -128,18 +126,14 @@ TPersonnalite ModeleEntraine(const TPersonnalite& record, int parties) {
     modeHumain = false;
     modeSerie = true;
     for (int i = 0; i < parties; ++i) {
+        // The player keeps its habit whatever its own record learns.
         Joueur2().luiMeme.personnalite = record;
         partieEnCours = true;
         PartieMachineMachine();
-        const TPersonnalite& apres = Joueur2().luiMeme.personnalite;
-        appris.nbParties += apres.nbParties - record.nbParties;
-        appris.nbGagnees += apres.nbGagnees - record.nbGagnees;
-        for (int c = 0; c < NbNiveaux; ++c)
-            for (int m = 0; m < NbNiveaux; ++m) appris.preference[c][m] += apres.preference[c][m] - record.preference[c][m];
         Joueur1().Reinitialise();
         Joueur2().Reinitialise();
     }
     partieEnCours = false;
     partiePreparee = false;
-    return appris;
+    return Joueur1().adversaire.personnalite;
 }

@@ -22,7 +22,6 @@ TPersonnalite RecordHabituel(int c, int m);
 // Each decision's CPU time in milliseconds goes to `durees` when given.
 int TirsDuJeu(const TFlotte& flotte, const TPersonnalite& modele, bool expert, std::vector<double>* durees = nullptr);
 
-// The record a player who always lays out the class `record` draws builds
-// over `parties` machine games against Machine1: what the next launch loads
-// as the computer's model of that player.
+// The opponent model Machine1 builds over a series of `parties` machine
+// games against a player placing with `record`, starting from a fresh model.
 TPersonnalite ModeleEntraine(const TPersonnalite& record, int parties);

@@ -27,7 +27,8 @@ const char* const Usage =
     "  --train N       machine games the trained model learns from (1000; 0 skips)\n"
     "  --habit C,M     the class the habitual placer always draws (0,4: spread, on the edge)\n"
     "  --fleets N      fleets the expert draws per shot (1500)\n"
-    "  --confidence X  share of fleets the expert thinks laid out with no habit (0.5)\n";
+    "  --confidence X  share of fleets the expert thinks laid out with no habit (0.2)\n"
+    "  --lean X        how far the expert's drawn fleets lean toward the likely edge share (0)\n";
 
 struct TOptionsForce {
     int parties = 1000;
@@ -200,6 +201,7 @@ int main(int argc, char** argv) {
         else if (nom == "--train") o.entrainement = std::max(0, std::atoi(v));
         else if (nom == "--fleets") ReglagesExpert().flottes = std::max(1, std::atoi(v));
         else if (nom == "--confidence") ReglagesExpert().confiance = std::atof(v);
+        else if (nom == "--lean") ReglagesExpert().pente = std::atof(v);
         else if (nom == "--habit") {
             const auto h = Liste(v);
             if (h.size() != 2 || h[0] < 0 || h[0] > 4 || h[1] < 0 || h[1] > 4) {
