@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include <wx/button.h>
+#include <wx/filefn.h>
 #include <wx/html/helpctrl.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -120,7 +121,9 @@ void MainFrame::Construit() {
     // The About window, the card and the help are built on first use.
 
     m_fichier = "default.qelmor";
-    if (!ChargeProfils(CheminProfils())) {
+    m_cheminDefaut = CheminProfils();
+    // On the first start there is no profile yet: it is made without a word.
+    if (!wxFileExists(CheminProfils()) || !ChargeProfils(CheminProfils())) {
         EnregistreProfils();
         ChargeProfils(CheminProfils());
     }

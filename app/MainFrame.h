@@ -7,6 +7,8 @@
 #include "game/FenetreJeu.h"
 
 class wxButton;
+class wxKeyEvent;
+class wxMenuEvent;
 class wxHtmlHelpController;
 class wxPanel;
 class wxRadioBox;
@@ -31,8 +33,15 @@ public:
 
     // Profiles
     bool ChargeProfils(const wxString& chemin);
-    void EnregistreProfils();
+    bool EnregistreProfils();
     wxString CheminProfils() const;
+    // The title names the profile file unless it is the default one, marked
+    // while what was learned is not saved.
+    void MajTitre();
+
+    // Esc stops the play only when meant for this window: it has the focus
+    // and no menu, dialog or other window of the program stands over it.
+    bool EchapPourLaPartie(const wxKeyEvent& touche) const;
 
     // Commands and events
     void OnPaint(wxPaintEvent& event);
@@ -62,6 +71,8 @@ public:
     void OnCoule(wxCommandEvent& event);
     void OnForme(wxCommandEvent& event);
     void OnGrille(wxCommandEvent& event);
+    void OnMenuOuvert(wxMenuEvent& event);
+    void OnMenuFerme(wxMenuEvent& event);
 
     // TFenetreJeu
     void AjouteJournal(const std::wstring& texte) override;
@@ -75,6 +86,7 @@ public:
     void Redessine() override;
     void RedessineFiche() override;
     void Cede() override;
+    void PersonnalitesChangees() override { MajTitre(); }
 
     // Fields, in declaration order of the game's main window
     bool m_pret = false;
@@ -96,7 +108,9 @@ public:
     wxString m_fichier;
     wxString m_repertoireRessources;
     wxString m_repertoire;
+    wxString m_cheminDefaut;  // the default profile file, loaded at start
     APropos* m_apropos = nullptr;
+    int m_menusOuverts = 0;  // menus of the menu bar open now (submenus included)
 
 private:
     void Construit();     // everything after the frame itself, in order
@@ -106,6 +120,8 @@ private:
     void ConstruitMenus();
     void ConstruitOutils();
     void FermeSiDemande();  // a close asked during a launch takes effect once it returns
+    // Asks before unsaved learning is lost; false: the player chose to stay.
+    bool GardeLesPersonnalites();
 
     wxDECLARE_EVENT_TABLE();
 };

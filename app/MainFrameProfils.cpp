@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 
 #include "app/MainFrame.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/FichePerso.h"
 #include "personalities/FichierProfils.h"
@@ -49,9 +50,23 @@ bool MainFrame::ChargeProfils(const wxString& chemin) {
     return ok;
 }
 
-void MainFrame::EnregistreProfils() {
-    ::EnregistreProfils(CheminSysteme(CheminProfils()), m_fichier.ToStdWstring());
+bool MainFrame::EnregistreProfils() {
+    const bool ok = ::EnregistreProfils(CheminSysteme(CheminProfils()), m_fichier.ToStdWstring());
+    // The player's own saves are told; the default file made at the first
+    // start is not.
+    if (ok && m_pret) EcritJournal(Traduit(L"Personnalités enregistrées dans ") + CheminProfils());
+    MajTitre();
     Refresh();
+    return ok;
+}
+
+void MainFrame::MajTitre() {
+    // Built in French, the title is put in the language at the first repaint.
+    if (!m_pret) return;
+    wxString titre = Traduit(L"Bataille navale");
+    if (CheminProfils() != m_cheminDefaut)
+        titre = (PersonnalitesModifiees() ? "*" : "") + m_fichier + " - " + titre;
+    if (GetTitle() != titre) SetTitle(titre);
 }
 
 void MainFrame::OnOuvrir(wxCommandEvent&) {
@@ -68,11 +83,12 @@ void MainFrame::OnOuvrir(wxCommandEvent&) {
     // they have learned since the last save, and Save still writes where it
     // did before.
     if (!ChargeProfils(repertoire + "/" + fichier)) {
-        AjouteJournal(L"Fichiers absent");
+        EcritJournal(L"Fichiers absent");
         return;
     }
     m_repertoire = repertoire;
     m_fichier = fichier;
+    MajTitre();
 }
 
 void MainFrame::OnEnregistrer(wxCommandEvent&) { EnregistreProfils(); }

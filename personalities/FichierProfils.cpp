@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "game/FenetreJeu.h"
-#include "game/Joueur.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/ListePersonnalites.h"
 
@@ -132,29 +132,13 @@ std::vector<TPersonnalite> LitProfils(long long longueur, const TLecture& lit) {
     return enregistrements;
 }
 
-void DonneProfilsAuxJoueurs() {
-    TListePersonnalites& liste = TListePersonnalites::Instance();
-    // The second entry names the human's side: a file of fewer records gets
-    // the built-in ones it lacks.
-    const TPersonnalite parDefaut[] = {TPersonnalite(L"Machine1"), TPersonnalite(L"Machine2")};
-    while (liste.Taille() < 2) liste.Ajoute(parDefaut[liste.Taille()]);
-
-    TJoueur& j1 = Joueur1();
-    TJoueur& j2 = Joueur2();
-    j2.nom = liste.Element(1).Nom();
-    j1.adversaire.nom = j2.nom;
-    j1.ReprendPersonnalites();
-    j2.adversaire.nom = L"Machine1";
-    j2.ReprendPersonnalites();
-}
-
 bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier) {
     // Not blocking: a pipe standing at that name must not hang the game.
     TDescripteur fichier(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat etat;
     // A folder is no file to read records from.
     if (fichier.fd() < 0 || ::fstat(fichier.fd(), &etat) != 0 || S_ISDIR(etat.st_mode)) {
-        Fenetre().AjouteJournal(MessageErreur(nomFichier));
+        EcritJournal(MessageErreur(nomFichier));
         return false;
     }
     const std::vector<TPersonnalite> enregistrements = LitProfils(
@@ -171,7 +155,10 @@ bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier) {
 bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier) {
     TListePersonnalites& liste = TListePersonnalites::Instance();
     if (liste.Taille() == 0) liste.Reinitialise();
-    if (EcritListe(chemin)) return true;
+    if (EcritListe(chemin)) {
+        MarquePersonnalitesEnregistrees();
+        return true;
+    }
     // A save that did not happen must not pass for one.
     EcritJournal(MessageErreur(nomFichier));
     return false;

@@ -8,7 +8,7 @@
 #include "personalities/Personnalite.h"
 
 // Loads the file into the personality list and hands the records to the two
-// sides. On failure logs the error line (naming `nomFichier`), leaves the
+// sides (DonneProfilsAuxJoueurs, game/PersonnalitesEnJeu.h). On failure logs the error line (naming `nomFichier`), leaves the
 // list untouched and returns false.
 bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier);
 // Writes the list to the file, replacing it whole only once the new content
@@ -22,8 +22,3 @@ using TLecture = std::function<long(char* tampon, std::size_t taille)>;
 // a time into one buffer record: a short last read keeps the rest of what the
 // buffer held before. Stops early when the source gives nothing or fails.
 std::vector<TPersonnalite> LitProfils(long long longueur, const TLecture& lit);
-
-// After a load: a list of fewer than two entries is completed with the
-// built-in ones it lacks, then the second entry names the human's side and
-// both sides take their records.
-void DonneProfilsAuxJoueurs();

@@ -81,7 +81,7 @@ TEST_F(ProfilsTest, UnFichierQuiNePeutSOuvrirLaisseLaListeEtLeDit) {
         fenetre_.journal.clear();
         const std::wstring nomLarge(nom, nom + std::strlen(nom));
         EXPECT_FALSE(ChargeProfils(Chemin(nom), nomLarge));
-        EXPECT_EQ(fenetre_.journal, L"Error: unable to open the file " + nomLarge);
+        EXPECT_EQ(fenetre_.journal, L"Error: unable to open the file " + nomLarge + L"\n");
         EXPECT_EQ(OctetsDeLaListe(), avant);
     }
 }
