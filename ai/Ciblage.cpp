@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/Expert.h"
 #include "ai/Placement.h"
+#include "ai/Renfort.h"
 #include "game/Erreur.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
@@ -29,6 +31,10 @@ TCase TJoueur::Reflechit() {
         erreur.gagnant = this;
         throw;
     }
+    // The expert weighs whole enemy fleets; when none fits what it knows,
+    // the usual choice shoots and the answers' checks go on as ever.
+    TCase expert;
+    if (this == &Joueur1() && AdversaireExpert() && ChoisitTirExpert(*this, expert)) return expert;
     return ChoisitTir(choix, chasse);
 }
 
@@ -85,9 +91,9 @@ TCase TJoueur::ChoisitTir(const std::vector<TCase*>& choix, bool chasse) {
     // right after it is weighed: the side ends as it began, as if the
     // pretences had run on working copies of it, save for the chosen square
     // leaving the hunt list.
-    // The reinforcement of the opponent model during the game is not applied:
-    // its counters keep counting finished games only.
-    const auto [c, k] = TirageNiveaux(adversaire.personnalite);
+    // The reinforcement of the opponent model during the game follows the
+    // side's choice (never, always, or for this draw only).
+    const auto [c, k] = TirageNiveaux(ModelePourTirage(*this));
     TCase resultat{};
     double meilleure = 1000.0;
     size_t indice = 0;

@@ -62,6 +62,7 @@ public:
     void OnArrete(wxEvent& event);
     void OnArreteCommande(wxCommandEvent& event) { OnArrete(event); }
     void OnPersonnalite(wxCommandEvent& event);
+    void OnExpert(wxCommandEvent& event);  // "Adversaire expert", kept between runs
     void OnFrancais(wxCommandEvent& event);
     void OnEnglish(wxCommandEvent& event);
     void OnEspagnol(wxCommandEvent& event);

@@ -40,6 +40,7 @@ void MainFrame::Relabelle() {
         {ID_LANCE, retraduit("Lance une partie") + "\tCtrl+N"},
         {ID_ARRETE, retraduit(L"Arrête")},
         {ID_PERSONNALITE, retraduit(L"&Personnalité")},
+        {ID_EXPERT, retraduit("Adversaire expert")},
         {ID_QUITTER, retraduit("Quitter") + "\tCtrl+Q"},
         {ID_MODE_HOMME, retraduit("Machine <-> homme")},
         {ID_MODE_MACHINE, retraduit("Machine <-> Machine")},

@@ -34,7 +34,8 @@ enum IdentifiantCommande : int {
     ID_COULE,
     ID_ECHAP,
     ID_FERMER_APROPOS,
-    ID_DERNIER_RESERVE = ID_FERMER_APROPOS
+    ID_EXPERT,
+    ID_DERNIER_RESERVE = ID_EXPERT
 };
 
 // Keeps wxNewId from ever giving out one of the numbers above. Safe to call

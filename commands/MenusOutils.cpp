@@ -5,6 +5,7 @@
 #include <wx/toolbar.h>
 
 #include "app/MainFrame.h"
+#include "commands/Expert.h"
 #include "commands/Identifiants.h"
 #include "commands/Images.h"
 
@@ -30,6 +31,7 @@ void MainFrame::ConstruitMenus() {
     outils->AppendSeparator();
     outils->Append(ID_PERSONNALITE, wxString::FromUTF8("&Personnalité"),
                    wxString::FromUTF8("personnalité"));
+    AjouteArticleExpert(outils);
     barre->Append(outils, "Outils");
 
     auto* mode = new wxMenu();

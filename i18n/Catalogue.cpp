@@ -526,6 +526,10 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     d.AjouteLigne(L"parties jouées : ",
                   L"games played: ",
                   L"partidas jugadas: ");
+    // The expert level (Outils menu)
+    d.AjouteLigne(L"Adversaire expert",
+                  L"Expert opponent",
+                  L"Adversario experto");
     RemplitCatalogueSuivi(d);
 }
 

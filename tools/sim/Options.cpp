@@ -6,7 +6,8 @@
 
 const char* const UsageSim =
     "usage: quelmor-sim [--games N] [--grid 5|10|12] [--shape 0|1|2] [--seed N]\n"
-    "                   [--profile FILE] [--save FILE] [--lang fr|en|es] [--log] [--csv FILE]\n";
+    "                   [--profile FILE] [--save FILE] [--lang fr|en|es] [--log] [--csv FILE]\n"
+    "                   [--level normal|expert] [--reinforce never|always|turn[,never|always|turn]]\n";
 
 namespace {
 bool Entier(const std::string& texte, long long bas, long long haut, long long& valeur) {
@@ -33,7 +34,8 @@ bool LitOptions(int argc, char** argv, TOptions& o, std::string& erreur, bool& a
             continue;
         }
         const bool connue = nom == "--games" || nom == "--grid" || nom == "--shape" || nom == "--seed" ||
-                            nom == "--profile" || nom == "--save" || nom == "--lang" || nom == "--csv";
+                            nom == "--profile" || nom == "--save" || nom == "--lang" || nom == "--csv" ||
+                            nom == "--level" || nom == "--reinforce";
         if (!connue) {
             erreur = "unknown option " + nom;
             return false;
@@ -77,6 +79,14 @@ bool LitOptions(int argc, char** argv, TOptions& o, std::string& erreur, bool& a
                 erreur = "--lang wants fr, en or es: " + valeur;
                 return false;
             }
+        } else if (nom == "--level") {
+            if (valeur != "normal" && valeur != "expert") {
+                erreur = "--level wants normal or expert: " + valeur;
+                return false;
+            }
+            o.expert = valeur == "expert";
+        } else if (nom == "--reinforce") {
+            o.renfort = valeur;
         } else if (nom == "--profile" || nom == "--save" || nom == "--csv") {
             if (valeur.empty()) {
                 erreur = nom + " wants a file name";

@@ -13,6 +13,8 @@ struct TOptions {
     std::string profil;    // personalities to start from
     std::string sauve;     // where to save them after the run
     std::string csv;       // one row per game
+    bool expert = false;   // Machine1 plays at the expert level
+    std::string renfort;   // reinforcement during the game: "A" or "A,B" (Machine1, Machine2)
 };
 
 // Reads argv into options; false with a one-line reason on a bad option.

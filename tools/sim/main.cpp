@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FenetreSim.h"
+#include "Niveau.h"
 #include "Options.h"
 #include "Sortie.h"
 #include "Statistiques.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     TFichierProvisoire csv;
     if (!o.csv.empty() && !csv.Ouvre(o.csv, erreur)) return Echec("cannot write " + erreur);
 
+    if (!AppliqueNiveau(o, erreur)) return Echec(erreur);
     TFenetreSim fenetre(o.journal);
     FixeFenetre(&fenetre);
     TDictionnaire::LangueCourante() = o.langue;
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
     std::printf("Games: %zu (grid %d, shape %d, seed %u)\n", fenetre.parties.size(), o.grille, o.forme, graine);
     std::printf("Wins: %s %d, %s %d\n", Utf8(Joueur1().nom).c_str(), victoires[0], Utf8(Joueur2().nom).c_str(),
                 victoires[1]);
+    std::printf("Machine1 wins: %s\n", PartAvecIntervalle(victoires[0], static_cast<int>(fenetre.parties.size())).c_str());
     std::printf("Shots to win: mean %.2f, median %.1f\n", Moyenne(coupsGagnants), Mediane(coupsGagnants));
     std::printf("Decisions: %zu, %.0f per CPU second\n", decisions.size(),
                 tempsDecisions > 0 ? decisions.size() / (tempsDecisions / 1000) : 0.0);

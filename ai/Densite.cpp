@@ -1,0 +1,264 @@
+#include "ai/Densite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "ai/Qualite.h"
+
+namespace {
+constexpr int EssaisAuHasard = 24;  // random picks of a place before a full scan
+
+int IndiceTaille(int cote) { return cote == 10 ? 1 : cote == 12 ? 2 : 0; }
+
+// Squares of a set, split into pieces whose squares touch, diagonals included.
+std::vector<TMasque> Morceaux(const TEmplacements& t, TMasque reste) {
+    std::vector<TMasque> morceaux;
+    while (!reste.Vide()) {
+        int premier = -1;
+        reste.PourChaque([&](int i) {
+            if (premier < 0) premier = i;
+        });
+        TMasque morceau, front;
+        front.Ajoute(premier);
+        while (!front.Vide()) {
+            morceau |= front;
+            TMasque suivant;
+            front.PourChaque([&](int i) { suivant |= t.voisinage[static_cast<size_t>(i)]; });
+            front = (suivant & reste).Sauf(morceau);
+        }
+        morceaux.push_back(morceau);
+        reste = reste.Sauf(morceau);
+    }
+    return morceaux;
+}
+
+// What every draw of one shot shares.
+struct TPreparation {
+    const TEmplacements* t = nullptr;
+    std::vector<TEmplacement> coules;
+    // For each damaged piece, the places of the ships that could hold it.
+    std::vector<std::vector<const TEmplacement*>> couvrants;
+    // Places away from every damaged ship, by size.
+    std::array<std::vector<const TEmplacement*>, 5> libres;
+    TMasque cibles;
+    bool possible = true;
+    double pente = 0;
+    std::array<double, 5> penteMoyenne{};  // mean lean of the places of each size
+};
+
+TPreparation Prepare(const TConnaissance& k, double pente = 0) {
+    TPreparation p;
+    p.pente = pente;
+    p.t = &Emplacements(k.cote, k.forme);
+    const TEmplacements& t = *p.t;
+    for (const TMasque& c : k.coules) p.coules.push_back(DecritEmplacement(t, c));
+    const TMasque zoneTouchee = k.touche | t.Abords(k.touche);
+    for (int s = 1; s <= 4; ++s) {
+        if (k.restants[static_cast<size_t>(s)] <= 0) continue;
+        for (const TEmplacement& e : t.parTaille[static_cast<size_t>(s)])
+            if (e.cases.Inclus(k.inconnu) && !e.cases.Croise(zoneTouchee))
+                p.libres[static_cast<size_t>(s)].push_back(&e);
+    }
+    for (int s = 1; s <= 4; ++s) {
+        double somme = 0;
+        for (const TEmplacement* e : p.libres[static_cast<size_t>(s)]) somme += std::exp(pente * e->auBord);
+        const size_t n = p.libres[static_cast<size_t>(s)].size();
+        p.penteMoyenne[static_cast<size_t>(s)] = n ? somme / static_cast<double>(n) : 1;
+    }
+    const TMasque permis = k.inconnu | k.touche;
+    for (const TMasque& morceau : Morceaux(t, k.touche)) {
+        std::vector<const TEmplacement*> liste;
+        for (int s = 1; s <= 4; ++s) {
+            if (k.restants[static_cast<size_t>(s)] <= 0) continue;
+            for (const TEmplacement& e : t.parTaille[static_cast<size_t>(s)]) {
+                // The whole piece and at least one square not hit yet (it is
+                // afloat), no other hit square beside it.
+                if (!morceau.Inclus(e.cases) || !e.cases.Inclus(permis)) continue;
+                if (e.cases.Sauf(morceau).Vide() || e.abords.Croise(k.touche)) continue;
+                // As many chances as ships of that size afloat.
+                for (int n = 0; n < k.restants[static_cast<size_t>(s)]; ++n) liste.push_back(&e);
+            }
+        }
+        if (liste.empty()) p.possible = false;
+        // Where the damaged ship goes on: beside it by the shape rule.
+        TMasque suite;
+        morceau.PourChaque([&](int i) {
+            t.voisinage[static_cast<size_t>(i)].PourChaque([&](int j) {
+                if (k.forme == 2 || TMasque::Colonne(i) == TMasque::Colonne(j) || TMasque::Ligne(i) == TMasque::Ligne(j))
+                    suite.Ajoute(j);
+            });
+        });
+        for (const TEmplacement* e : liste) p.cibles |= e->cases & k.inconnu & suite;
+        p.couvrants.push_back(std::move(liste));
+    }
+    if (k.touche.Vide()) p.cibles = k.inconnu;
+    return p;
+}
+
+// One whole fleet drawn at random among those the knowledge allows, or false.
+bool TireFlotte(const TConnaissance& k, const TPreparation& p, TAlea& alea,
+                std::vector<const TEmplacement*>& flotte, double& correction) {
+    flotte.clear();
+    correction = 1;
+    std::array<int, 5> restants = k.restants;
+    TMasque bloque;  // the ships drawn and the squares around them
+    auto pose = [&](const TEmplacement* e) {
+        flotte.push_back(e);
+        bloque |= e->cases | e->abords;
+        --restants[static_cast<size_t>(e->taille)];
+    };
+    for (const auto& liste : p.couvrants) {
+        const TEmplacement* choisi = nullptr;
+        for (int essai = 0; essai < EssaisAuHasard && !choisi; ++essai) {
+            const TEmplacement* e = liste[static_cast<size_t>(alea.Entier(static_cast<int>(liste.size())))];
+            if (restants[static_cast<size_t>(e->taille)] > 0 && !e->cases.Croise(bloque)) choisi = e;
+        }
+        if (!choisi) return false;
+        pose(choisi);
+    }
+    // The largest first, as a random fleet is laid out.
+    std::vector<const TEmplacement*> valides;
+    for (int s = 4; s >= 1; --s) {
+        const auto& liste = p.libres[static_cast<size_t>(s)];
+        while (restants[static_cast<size_t>(s)] > 0) {
+            if (liste.empty()) return false;
+            const TEmplacement* choisi = nullptr;
+            const int plusAuBord = p.pente > 0 ? s : 0;
+            for (int essai = 0; essai < EssaisAuHasard && !choisi; ++essai) {
+                const TEmplacement* e = liste[static_cast<size_t>(alea.Entier(static_cast<int>(liste.size())))];
+                if (e->cases.Croise(bloque)) continue;
+                if (p.pente != 0) {
+                    // Kept in proportion to its lean.
+                    const double garde = std::exp(p.pente * (e->auBord - plusAuBord));
+                    if (static_cast<double>(alea.Suivant() >> 11) * 0x1.0p-53 >= garde) continue;
+                    correction *= p.penteMoyenne[static_cast<size_t>(s)] / std::exp(p.pente * e->auBord);
+                }
+                choisi = e;
+            }
+            if (!choisi) {
+                // Little room left: draw among the places still free.
+                valides.clear();
+                for (const TEmplacement* e : liste)
+                    if (!e->cases.Croise(bloque)) valides.push_back(e);
+                if (valides.empty()) return false;
+                choisi = valides[static_cast<size_t>(alea.Entier(static_cast<int>(valides.size())))];
+            }
+            pose(choisi);
+        }
+    }
+    return true;
+}
+}  // namespace
+
+TPoidsClasses PoidsNeutres() {
+    TPoidsClasses p;
+    for (auto& ligne : p.poids)
+        for (double& x : ligne) x = 1;
+    p.neutre = true;
+    return p;
+}
+
+TEmplacement DecritEmplacement(const TEmplacements& t, const TMasque& cases) {
+    TEmplacement e;
+    e.cases = cases;
+    e.abords = t.Abords(cases);
+    bool coin = false, bord = false;
+    cases.PourChaque([&](int i) {
+        const int c = TMasque::Colonne(i), l = TMasque::Ligne(i);
+        const bool x = c == 0 || c == t.cote - 1, y = l == 0 || l == t.cote - 1;
+        ++e.taille;
+        if (x || y) ++e.auBord, bord = true;
+        if (x && y) coin = true;
+    });
+    e.classe = coin ? 1 : bord ? 2 : t.forme == 0 ? 3 : 4;
+    return e;
+}
+
+std::pair<int, int> ClasseFlotte(const std::vector<const TEmplacement*>& bateaux, int cote, int forme) {
+    // The same sums as the measures of a fleet: the halo is the water around
+    // the ships, diagonals included.
+    double etale = 0, serre = 0;
+    int taille = 0, auBord = 0;
+    TMasque navires, abords;
+    for (const TEmplacement* b : bateaux) {
+        etale += (b->taille + 1.68) * b->classe * 0.85;
+        serre += (b->taille + 0.48) * b->classe * 0.7;
+        taille += b->taille;
+        auBord += b->auBord;
+        navires |= b->cases;
+        abords |= b->abords;
+    }
+    const double halo = abords.Sauf(navires).Compte();
+    const double x = 5 * serre * (etale - halo) / ((etale - serre + 0.001) * (halo + 0.001));
+    const double y = auBord / (taille + 0.001) * 5 + 0.5;
+    const int indice = IndiceTaille(cote);
+    return {NiveauQualite(EchelleQualite(indice, forme, true, x)),
+            NiveauQualite(EchelleQualite(indice, forme, false, y))};
+}
+
+TDensite DensiteEchantillonnee(const TConnaissance& k, const TPoidsClasses& poids, int flottes, TAlea& alea) {
+    TDensite d;
+    const TPreparation p = Prepare(k, poids.penteBord);
+    if (!p.possible) return d;
+    d.cibles = p.cibles;
+    std::vector<const TEmplacement*> flotte, entiere;
+    for (int n = 0; n < flottes; ++n) {
+        double correction = 1;
+        if (!TireFlotte(k, p, alea, flotte, correction)) continue;
+        double w = correction;
+        if (!poids.neutre) {
+            entiere = flotte;
+            for (const TEmplacement& c : p.coules) entiere.push_back(&c);
+            const auto [c, m] = ClasseFlotte(entiere, k.cote, k.forme);
+            w *= poids.poids[c][m];
+        }
+        TMasque navires;
+        for (const TEmplacement* e : flotte) navires |= e->cases;
+        (navires & k.inconnu).PourChaque([&](int i) { d.score[static_cast<size_t>(i)] += w; });
+        d.total += w;
+        ++d.flottes;
+    }
+    return d;
+}
+
+int MeilleureCase(const TMasque& cibles, const std::array<double, 144>& score, TAlea& alea) {
+    int meilleure = -1, exaequo = 0;
+    cibles.PourChaque([&](int i) {
+        const double s = score[static_cast<size_t>(i)];
+        if (meilleure < 0 || s > score[static_cast<size_t>(meilleure)]) {
+            meilleure = i;
+            exaequo = 1;
+        } else if (s == score[static_cast<size_t>(meilleure)] && alea.Entier(++exaequo) == 0) {
+            meilleure = i;  // each of the tied squares equally likely
+        }
+    });
+    return meilleure;
+}
+
+const std::array<std::array<double, 5>, 5>& ClassesDeBase(int cote, int forme) {
+    static std::map<std::pair<int, int>, std::array<std::array<double, 5>, 5>> tables;
+    const auto trouve = tables.find({cote, forme});
+    if (trouve != tables.end()) return trouve->second;
+    constexpr int Flottes = 4000;
+    TConnaissance k;
+    k.cote = cote;
+    k.forme = forme;
+    k.inconnu = Emplacements(cote, forme).grille;
+    k.restants = cote == 5 ? std::array<int, 5>{0, 2, 1, 1, 0} : std::array<int, 5>{0, 4, 3, 2, 1};
+    const TPreparation p = Prepare(k);
+    TAlea alea(0x5157ull + static_cast<uint64_t>(cote * 3 + forme));
+    std::array<std::array<double, 5>, 5> frequences{};
+    std::vector<const TEmplacement*> flotte;
+    int n = 0;
+    double correction = 1;
+    for (int i = 0; i < Flottes; ++i) {
+        if (!TireFlotte(k, p, alea, flotte, correction)) continue;
+        const auto [c, m] = ClasseFlotte(flotte, cote, forme);
+        frequences[static_cast<size_t>(c)][static_cast<size_t>(m)] += 1;
+        ++n;
+    }
+    for (auto& ligne : frequences)
+        for (double& x : ligne) x /= std::max(n, 1);
+    return tables[{cote, forme}] = frequences;
+}

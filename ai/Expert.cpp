@@ -1,0 +1,119 @@
+#include "ai/Expert.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "ai/Densite.h"
+#include "personalities/Personnalite.h"
+#include "game/Joueur.h"
+#include "model/Composition.h"
+#include "model/Dimensions.h"
+#include "model/Hasard.h"
+
+bool& AdversaireExpert() {
+    static bool expert = false;
+    return expert;
+}
+
+TReglagesExpert& ReglagesExpert() {
+    static TReglagesExpert reglages;
+    return reglages;
+}
+
+bool ConnaissanceDe(const TJoueur& p, TConnaissance& k) {
+    k = TConnaissance();
+    k.cote = TailleGrille;
+    k.forme = FormeBateaux;
+    TMasque touchees;
+    for (int c = 0; c < LargeurGrille; ++c)
+        for (int l = 0; l < HauteurGrille; ++l) {
+            const int32_t etat = p.adversaire.grille.Case(c, l).etat;
+            if (etat == CaseVide) k.inconnu.Ajoute(TMasque::Indice(c, l));
+            else if (etat == CaseTouchee) touchees.Ajoute(TMasque::Indice(c, l));
+        }
+    for (int s = 1; s <= 4; ++s) k.restants[static_cast<size_t>(s)] = CompositionAttendue[static_cast<size_t>(s - 1)];
+    TMasque coulees;
+    for (const TBateau& b : p.coules) {
+        if (b.taille < 1 || b.taille > 4) return false;
+        TMasque m;
+        for (const TCase* c : b.cases) m.Ajoute(TMasque::Indice(c->colonne, c->ligne));
+        k.coules.push_back(m);
+        coulees |= m;
+        if (--k.restants[static_cast<size_t>(b.taille)] < 0) return false;
+    }
+    k.touche = touchees.Sauf(coulees);
+    return true;
+}
+
+TPoidsClasses PoidsDuModele(const TPersonnalite& modele, int cote, int forme) {
+    // A cell scores wins less losses of the fleets of its class: far from 0
+    // either way, it tells a class the player lays out often. Each class is
+    // thought as likely as that, smoothed, against how often random fleets
+    // fall in it; part of the fleets are thought laid out with no habit.
+    constexpr double Lissage = 1;
+    double usage[NbNiveaux][NbNiveaux], somme = 0;
+    for (int c = 0; c < NbNiveaux; ++c)
+        for (int m = 0; m < NbNiveaux; ++m) {
+            usage[c][m] = std::fabs(static_cast<double>(modele.preference[c][m])) + Lissage;
+            somme += usage[c][m];
+        }
+    const auto& base = ClassesDeBase(cote, forme);
+    const double confiance = ReglagesExpert().confiance;
+    TPoidsClasses p;
+    p.neutre = confiance >= 1;
+    double margeAttendue = 0, margeBase = 0;
+    for (int c = 0; c < NbNiveaux; ++c)
+        for (int m = 0; m < NbNiveaux; ++m) {
+            const double frequence = std::max(base[static_cast<size_t>(c)][static_cast<size_t>(m)], 0.002);
+            p.poids[c][m] = confiance + (1 - confiance) * usage[c][m] / somme / frequence;
+            margeAttendue += m * (confiance * frequence + (1 - confiance) * usage[c][m] / somme);
+            margeBase += m * frequence;
+        }
+    // The likely classes drawn often enough: ships lean toward the edge when
+    // they are thought more on the edge than random fleets.
+    if (!p.neutre) p.penteBord = std::clamp(ReglagesExpert().pente * (margeAttendue - margeBase), -1.5, 1.5);
+    return p;
+}
+
+bool ChoisitTirExpert(TJoueur& p, TCase& resultat) {
+    TConnaissance k;
+    if (!ConnaissanceDe(p, k)) return false;
+    // One draw of the game's generator seeds all the draws of this shot.
+    TAlea alea(static_cast<uint64_t>(EntierAuHasard(0, INT_MAX)) * 0x2545F4914F6CDD1Dull + 1);
+    const TPoidsClasses poids = PoidsDuModele(p.adversaire.personnalite, k.cote, k.forme);
+    const TDensite d = DensiteEchantillonnee(k, poids, ReglagesExpert().flottes, alea);
+    if (d.total <= 0) return false;
+    const int i = MeilleureCase(d.cibles, d.score, alea);
+    if (i < 0) return false;
+    const int colonne = TMasque::Colonne(i), ligne = TMasque::Ligne(i);
+    resultat = p.adversaire.grille.Case(colonne, ligne);
+    // The hunt list keeps meaning "squares around the damaged ship not tried yet".
+    auto& liste = p.candidats;
+    liste.erase(std::remove_if(liste.begin(), liste.end(),
+                               [&](const TCase* c) { return c->colonne == colonne && c->ligne == ligne; }),
+                liste.end());
+    return true;
+}
+
+bool LitNiveau(const std::string& chemin) {
+    AdversaireExpert() = false;
+    std::ifstream fichier(chemin);
+    if (!fichier) return false;
+    std::string mot;
+    fichier >> mot;
+    AdversaireExpert() = mot == "expert";
+    return true;
+}
+
+bool EcritNiveau(const std::string& chemin) {
+    const std::string provisoire = chemin + ".tmp";
+    {
+        std::ofstream fichier(provisoire, std::ios::trunc);
+        fichier << (AdversaireExpert() ? "expert" : "normal") << "\n";
+        if (!fichier.flush()) return false;
+    }
+    return std::rename(provisoire.c_str(), chemin.c_str()) == 0;
+}

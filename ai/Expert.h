@@ -1,0 +1,44 @@
+// The expert opponent: the computer side Joueur1 chooses its shots by the
+// likelihood of every square over the enemy fleets still possible, weighted
+// by what its opponent model learned of that player's layouts. Off by
+// default; placement, answers and learning are the same at both levels.
+#pragma once
+#include <string>
+
+#include "model/Case.h"
+
+class TJoueur;
+struct TConnaissance;
+struct TPersonnalite;
+struct TPoidsClasses;
+
+// Whether Joueur1 plays at the expert level.
+bool& AdversaireExpert();
+
+// What tunes the expert (the match runner and the strength tool set them).
+struct TReglagesExpert {
+    int flottes = 1500;      // enemy fleets drawn for a shot
+    double confiance = 0.2;  // share of fleets thought laid out with no habit
+    double pente = 0;        // how far the drawn fleets lean toward the likely marginality
+};
+TReglagesExpert& ReglagesExpert();
+
+// What side p knows of the enemy fleet; false when its picture is not one
+// the composition allows (answers that cannot all be true).
+bool ConnaissanceDe(const TJoueur& p, TConnaissance& k);
+
+// Class weights from an opponent model: how often it saw each class, against
+// how often random fleets fall in it.
+TPoidsClasses PoidsDuModele(const TPersonnalite& modele, int cote, int forme);
+
+// The expert's shot for p, taken out of the hunt list if it is there. False
+// when no enemy fleet fits what p knows: the game's own choice then shoots.
+bool ChoisitTirExpert(TJoueur& p, TCase& resultat);
+
+// The level kept between runs: a file holding "expert" or "normal". Reading
+// a missing or unknown file leaves the level normal; false when unreadable.
+bool LitNiveau(const std::string& chemin);
+// Written beside and renamed over, so it is never half there.
+bool EcritNiveau(const std::string& chemin);
+// Its name in the per-user data folder, beside the profiles.
+constexpr const char* FichierNiveau = "niveau";

@@ -1,0 +1,8 @@
+// The "Adversaire expert" item of the Outils menu: the computer's level of
+// play, off by default and kept between runs beside the profiles.
+#pragma once
+
+class wxMenu;
+
+// Appends the checkable item, checked as the last run left the level.
+void AjouteArticleExpert(wxMenu* outils);

@@ -1,0 +1,233 @@
+// quelmor-force: how many shots the game's targeting, its expert level and
+// reference shooters take to sink whole fleets from three placers, side by
+// side, and what the opponent model's learning is worth against a player
+// with a habit. Seeded: the same options print the same table.
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Placeurs.h"
+#include "Tireurs.h"
+#include "ai/Expert.h"
+#include "game/ChoixRegles.h"
+#include "model/Hasard.h"
+
+namespace {
+const char* const Usage =
+    "usage: quelmor-force [--games N] [--seed N] [--grids 10,12,5] [--shapes 0,1,2]\n"
+    "                     [--train N] [--habit C,M] [--fleets N] [--confidence X]\n"
+    "  --games N       fleets per placer and rules (1000)\n"
+    "  --train N       machine games the trained model learns from (1000; 0 skips)\n"
+    "  --habit C,M     the class the habitual placer always draws (0,4: spread, on the edge)\n"
+    "  --fleets N      fleets the expert draws per shot (1500)\n"
+    "  --confidence X  share of fleets the expert thinks laid out with no habit (0.2)\n"
+    "  --lean X        how far the expert's drawn fleets lean toward the likely edge share (0)\n";
+
+struct TOptionsForce {
+    int parties = 1000;
+    unsigned graine = 1;
+    std::vector<int> grilles{10, 12, 5};
+    std::vector<int> formes{0, 1, 2};
+    int entrainement = 1000;
+    int habitC = 0, habitM = 4;
+};
+
+std::vector<int> Liste(const char* texte) {
+    std::vector<int> v;
+    for (const char* p = texte; *p;) {
+        char* fin = nullptr;
+        v.push_back(static_cast<int>(std::strtol(p, &fin, 10)));
+        p = *fin == ',' ? fin + 1 : fin;
+        if (fin == p && *p) break;
+    }
+    return v;
+}
+
+struct TResume {
+    double moyenne = 0, ecart = 0, mediane = 0, p10 = 0, p90 = 0;
+};
+
+TResume Resume(std::vector<int> v) {
+    TResume r;
+    if (v.empty()) return r;
+    std::sort(v.begin(), v.end());
+    const double n = static_cast<double>(v.size());
+    for (int x : v) r.moyenne += x;
+    r.moyenne /= n;
+    for (int x : v) r.ecart += (x - r.moyenne) * (x - r.moyenne);
+    r.ecart = std::sqrt(r.ecart / std::max(n - 1, 1.0));
+    const size_t m = v.size();
+    r.mediane = m % 2 ? v[m / 2] : (v[m / 2 - 1] + v[m / 2]) / 2.0;
+    // Nearest rank.
+    auto rang = [&](double part) { return v[std::min(m - 1, static_cast<size_t>(std::max(1.0, std::ceil(part * n))) - 1)]; };
+    r.p10 = rang(0.10);
+    r.p90 = rang(0.90);
+    return r;
+}
+
+std::string Cellule(const std::vector<int>& v) {
+    if (v.empty()) return "";
+    const TResume r = Resume(v);
+    char texte[96];
+    std::snprintf(texte, sizeof texte, "%.1f ± %.1f (%g; %g–%g)", r.moyenne, r.ecart, r.mediane, r.p10, r.p90);
+    return texte;
+}
+
+double CpuSecondes() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+int TirsReference(TTireurReference t, const TFlotte& flotte, int cote, int forme, TAlea& alea) {
+    TConnaissance k = ConnaissanceInitiale(cote, forme);
+    TMasque touchees;
+    int tirs = 0;
+    while (k.coules.size() < flotte.size() && tirs < cote * cote) {
+        const int i = TirReference(t, k, alea);
+        if (i < 0) break;
+        const int code = Reponse(flotte, touchees, i);
+        if (code) touchees.Ajoute(i);
+        NoteReponse(k, flotte, i, code);
+        ++tirs;
+    }
+    return tirs;
+}
+
+const char* NomForme(int f) { return f == 0 ? "straight" : f == 1 ? "bent" : "free"; }
+
+void Ligne(const std::string& tireur, const std::vector<std::string>& cellules) {
+    std::printf("| %s |", tireur.c_str());
+    for (const std::string& c : cellules) std::printf(" %s |", c.c_str());
+    std::printf("\n");
+}
+
+void Mesure(const TOptionsForce& o, int cote, int forme) {
+    ChoisitRegles(cote, forme);
+    const double debut = CpuSecondes();
+    const unsigned graine = o.graine * 1000003u + static_cast<unsigned>(cote * 3 + forme);
+    FixeGraine(graine);
+    TAlea aleaPlaceur(graine);
+    const TPersonnalite frais(L"Machine2");
+    const TPersonnalite habitudes = RecordHabituel(o.habitC, o.habitM);
+    std::vector<TFlotte> placeurs[3];
+    for (int i = 0; i < o.parties; ++i) {
+        placeurs[0].push_back(PlaceurUniforme(cote, forme, aleaPlaceur));
+        placeurs[1].push_back(PlaceurJeu(frais));
+        placeurs[2].push_back(PlaceurJeu(habitudes));
+    }
+    const double placement = CpuSecondes() - debut;
+
+    std::printf("\n### %d squares, %s ships\n\n", cote, NomForme(forme));
+    std::printf("| shooter | uniform random layouts | game's placer, fresh record | habitual placer (class %d,%d) |\n",
+                o.habitC, o.habitM);
+    std::printf("|---|---|---|---|\n");
+    const double debutTirs = CpuSecondes();
+    long parties = 0;
+    for (TTireurReference t : {TTireurReference::Hasard, TTireurReference::ChasseCible, TTireurReference::Parite,
+                               TTireurReference::Densite}) {
+        std::vector<std::string> cellules;
+        for (int p = 0; p < 3; ++p) {
+            TAlea alea(graine * 7919u + static_cast<unsigned>(static_cast<int>(t) * 3 + p));
+            std::vector<int> tirs;
+            for (const TFlotte& f : placeurs[p]) tirs.push_back(TirsReference(t, f, cote, forme, alea));
+            parties += static_cast<long>(tirs.size());
+            cellules.push_back(Cellule(tirs));
+        }
+        Ligne(NomTireur(t), cellules);
+    }
+    std::vector<double> durees;
+    auto jeu = [&](bool expert, const TPersonnalite& modele, int premier, int dernier) {
+        std::vector<std::string> cellules;
+        for (int p = 0; p < 3; ++p) {
+            std::vector<int> tirs;
+            if (p >= premier && p <= dernier) {
+                FixeGraine(graine + 17u * static_cast<unsigned>(p + 1));
+                for (const TFlotte& f : placeurs[p]) tirs.push_back(TirsDuJeu(f, modele, expert, expert ? &durees : nullptr));
+            }
+            parties += static_cast<long>(tirs.size());
+            cellules.push_back(Cellule(tirs));
+        }
+        return cellules;
+    };
+    Ligne("game's targeting, fresh model", jeu(false, frais, 0, 2));
+    Ligne("expert, fresh model", jeu(true, frais, 0, 2));
+    const double tirsSecondes = CpuSecondes() - debutTirs;
+    double entrainement = 0;
+    if (o.entrainement > 0) {
+        const double d = CpuSecondes();
+        const TPersonnalite appris = ModeleEntraine(habitudes, o.entrainement);
+        entrainement = CpuSecondes() - d;
+        char nom[96];
+        std::snprintf(nom, sizeof nom, "game's targeting, model trained on %d games", o.entrainement);
+        Ligne(nom, jeu(false, appris, 2, 2));
+        std::snprintf(nom, sizeof nom, "expert, model trained on %d games", o.entrainement);
+        Ligne(nom, jeu(true, appris, 2, 2));
+    }
+    std::sort(durees.begin(), durees.end());
+    const double p99 = durees.empty() ? 0 : durees[std::min(durees.size() - 1, durees.size() * 99 / 100)];
+    std::printf("\nCPU: layouts %.1f s, %ld measured games %.1f s (%.2f s per 1000), training %.1f s; "
+                "expert decision p99 %.2f ms, max %.2f ms\n",
+                placement, parties, tirsSecondes, parties ? tirsSecondes * 1000 / static_cast<double>(parties) : 0,
+                entrainement, p99, durees.empty() ? 0 : durees.back());
+    std::fflush(stdout);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    TOptionsForce o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string nom = argv[i];
+        if (nom == "--help" || nom == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "quelmor-force: %s needs a value\n%s", nom.c_str(), Usage);
+            return 2;
+        }
+        const char* v = argv[++i];
+        if (nom == "--games") o.parties = std::max(1, std::atoi(v));
+        else if (nom == "--seed") o.graine = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+        else if (nom == "--grids") o.grilles = Liste(v);
+        else if (nom == "--shapes") o.formes = Liste(v);
+        else if (nom == "--train") o.entrainement = std::max(0, std::atoi(v));
+        else if (nom == "--fleets") ReglagesExpert().flottes = std::max(1, std::atoi(v));
+        else if (nom == "--confidence") ReglagesExpert().confiance = std::atof(v);
+        else if (nom == "--lean") ReglagesExpert().pente = std::atof(v);
+        else if (nom == "--habit") {
+            const auto h = Liste(v);
+            if (h.size() != 2 || h[0] < 0 || h[0] > 4 || h[1] < 0 || h[1] > 4) {
+                std::fprintf(stderr, "quelmor-force: --habit wants C,M, each 0 to 4\n");
+                return 2;
+            }
+            o.habitC = h[0];
+            o.habitM = h[1];
+        } else {
+            std::fprintf(stderr, "quelmor-force: unknown option %s\n%s", nom.c_str(), Usage);
+            return 2;
+        }
+    }
+    for (int g : o.grilles)
+        if (g != 5 && g != 10 && g != 12) {
+            std::fprintf(stderr, "quelmor-force: --grids wants 5, 10 or 12\n");
+            return 2;
+        }
+    for (int f : o.formes)
+        if (f < 0 || f > 2) {
+            std::fprintf(stderr, "quelmor-force: --shapes wants 0, 1 or 2\n");
+            return 2;
+        }
+    std::printf("Shots to sink a whole fleet: mean ± sd (median; p10–p90), %d fleets per cell, seed %u\n",
+                o.parties, o.graine);
+    for (int g : o.grilles)
+        for (int f : o.formes) Mesure(o, g, f);
+    return 0;
+}
