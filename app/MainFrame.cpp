@@ -120,10 +120,7 @@ void MainFrame::Construit() {
     // The About window, the card and the help are built on first use.
 
     m_fichier = "default.qelmor";
-    if (!ChargeProfils(CheminProfils())) {
-        EnregistreProfils();
-        ChargeProfils(CheminProfils());
-    }
+    ChargeProfilsAuDepart();
 
     m_pret = true;
 }

@@ -15,6 +15,7 @@ class wxTextCtrl;
 class APropos;
 class FichePerso;
 class Tgraphique;
+struct TEchecProfils;
 
 class MainFrame : public wxFrame, public TFenetreJeu {
 public:
@@ -30,9 +31,10 @@ public:
     void EcritJournal(const wxString& texte);
 
     // Profiles
-    bool ChargeProfils(const wxString& chemin);
-    void EnregistreProfils();
+    bool ChargeProfils(const wxString& chemin, TEchecProfils* echec = nullptr);
+    bool EnregistreProfils();
     wxString CheminProfils() const;
+    void ChargeProfilsAuDepart();  // the default file, created only when missing
 
     // Commands and events
     void OnPaint(wxPaintEvent& event);
@@ -96,6 +98,9 @@ public:
     wxString m_repertoireRessources;
     wxString m_repertoire;
     APropos* m_apropos = nullptr;
+    // A profile file that was there at start but could not be read: Save
+    // asks before it replaces what it may still hold.
+    wxString m_cheminIllisible;
 
 private:
     void Construit();     // everything after the frame itself, in order

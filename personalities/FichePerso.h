@@ -6,7 +6,7 @@
 struct TPersonnalite;
 class Tgraphique;
 class wxButton;
-class wxComboBox;
+class wxOwnerDrawnComboBox;
 class wxStaticText;
 
 class FichePerso : public wxFrame {
@@ -24,7 +24,9 @@ public:
     void OnChoixJoueur(wxCommandEvent& event);
     void OnNouveauJoueur(wxCommandEvent& event);
 
-    wxComboBox* m_choixJoueur = nullptr;
+    // Drawn by the toolkit itself, with a popup that draws only the rows in
+    // sight: the system's own box takes seconds per thousand players.
+    wxOwnerDrawnComboBox* m_choixJoueur = nullptr;
     Tgraphique* m_grapheJoueur = nullptr;
     Tgraphique* m_grapheAdversaire = nullptr;
     wxStaticText* m_texteScore = nullptr;

@@ -145,10 +145,11 @@ TEST_F(CatalogueRetraduit, LeParcoursNeSArretePasALaCle) {
     EXPECT_EQ(d.Traduit(L"Bleu"), L"Blue");
 }
 
-TEST(CatalogueLignes, CentCinquanteCinqLignesDansLOrdreDesUnitesUtf16) {
+TEST(CatalogueLignes, LignesDansLOrdreDesUnitesUtf16) {
     const TDictionnaire d;
     const auto& lignes = d.Lignes();
-    ASSERT_EQ(lignes.size(), 155u);
+    // The game's 155 rows and the 18 that tell why a profile file failed.
+    ASSERT_EQ(lignes.size(), 173u);
 
     std::vector<std::u16string> cles;
     for (const auto& [cle, textes] : lignes) {
@@ -171,11 +172,11 @@ TEST(CatalogueLignes, CentCinquanteCinqLignesDansLOrdreDesUnitesUtf16) {
         {0, u" contient "},
         {4, u"&Aide"},
         {23, u"A l'eau!"},
-        {44, u"DisclaimimageFra.png"},
-        {45, u"Déjà occupée"},
-        {100, u"Pressez le bouton de validation pour confirmer les changements"},
-        {101, u"Précision"},
-        {154, u"vous devez construire votre flottille"},
+        {45, u"DisclaimimageFra.png"},
+        {46, u"Déjà occupée"},
+        {105, u"Pressez le bouton de validation pour confirmer les changements"},
+        {106, u"Précision"},
+        {172, u"vous devez construire votre flottille"},
     };
     for (const Rang& r : rangs) EXPECT_EQ(cles[r.rang], r.cle) << r.rang;
 }

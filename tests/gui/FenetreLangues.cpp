@@ -1,7 +1,7 @@
 // Changing language relabels every text in place, from whatever language is
 // on screen, and never touches the log.
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/odcombo.h>
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
