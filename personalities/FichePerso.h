@@ -24,9 +24,7 @@ public:
     void OnChoixJoueur(wxCommandEvent& event);
     void OnNouveauJoueur(wxCommandEvent& event);
 
-    // Drawn by the toolkit itself, with a popup that draws only the rows in
-    // sight: the system's own box takes seconds per thousand players.
-    wxOwnerDrawnComboBox* m_choixJoueur = nullptr;
+    wxOwnerDrawnComboBox* m_choixJoueur = nullptr;  // a TBoiteJoueurs
     Tgraphique* m_grapheJoueur = nullptr;
     Tgraphique* m_grapheAdversaire = nullptr;
     wxStaticText* m_texteScore = nullptr;

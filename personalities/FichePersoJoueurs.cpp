@@ -43,7 +43,15 @@ void FichePerso::RemplitListe() {
     wxArrayString noms;
     noms.reserve(static_cast<size_t>(liste.Taille() - 1));
     for (int i = 1; i < liste.Taille(); ++i) noms.push_back(liste.Element(i).Nom());
-    m_choixJoueur->Set(noms);
+    m_choixJoueur->Clear();
+    // The popup list takes them in one go; item by item, each would ask the
+    // text field for its value.
+    if (auto* popup = dynamic_cast<wxVListBoxComboPopup*>(m_choixJoueur->GetPopupControl())) {
+        popup->Populate(noms);
+        if (popup->IsCreated()) popup->wxVListBox::SetItemCount(noms.size());
+    } else {
+        m_choixJoueur->Append(noms);
+    }
     const int indice = liste.Indice(Joueur2().nom);
     if (indice >= 1) m_choixJoueur->SetSelection(indice - 1);
 }
