@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include <wx/button.h>
+#include <wx/filefn.h>
 #include <wx/html/helpctrl.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -120,6 +121,7 @@ void MainFrame::Construit() {
     // The About window, the card and the help are built on first use.
 
     m_fichier = "default.qelmor";
+    m_cheminDefaut = CheminProfils();
     ChargeProfilsAuDepart();
 
     m_pret = true;

@@ -7,6 +7,8 @@
 #include "game/FenetreJeu.h"
 
 class wxButton;
+class wxKeyEvent;
+class wxMenuEvent;
 class wxHtmlHelpController;
 class wxPanel;
 class wxRadioBox;
@@ -35,6 +37,13 @@ public:
     bool EnregistreProfils();
     wxString CheminProfils() const;
     void ChargeProfilsAuDepart();  // the default file, created only when missing
+    // The title names the profile file unless it is the default one, marked
+    // while what was learned is not saved.
+    void MajTitre();
+
+    // Esc stops the play only when meant for this window: it has the focus
+    // and no menu, dialog or other window of the program stands over it.
+    bool EchapPourLaPartie(const wxKeyEvent& touche) const;
 
     // Commands and events
     void OnPaint(wxPaintEvent& event);
@@ -63,6 +72,8 @@ public:
     void OnCoule(wxCommandEvent& event);
     void OnForme(wxCommandEvent& event);
     void OnGrille(wxCommandEvent& event);
+    void OnMenuOuvert(wxMenuEvent& event);
+    void OnMenuFerme(wxMenuEvent& event);
 
     // TFenetreJeu
     void AjouteJournal(const std::wstring& texte) override;
@@ -76,6 +87,7 @@ public:
     void Redessine() override;
     void RedessineFiche() override;
     void Cede() override;
+    void PersonnalitesChangees() override { MajTitre(); }
 
     // Fields, in declaration order of the game's main window
     bool m_pret = false;
@@ -97,10 +109,12 @@ public:
     wxString m_fichier;
     wxString m_repertoireRessources;
     wxString m_repertoire;
+    wxString m_cheminDefaut;  // the default profile file, loaded at start
     APropos* m_apropos = nullptr;
     // A profile file that was there at start but could not be read: Save
     // asks before it replaces what it may still hold.
     wxString m_cheminIllisible;
+    int m_menusOuverts = 0;  // menus of the menu bar open now (submenus included)
 
 private:
     void Construit();     // everything after the frame itself, in order
@@ -110,6 +124,8 @@ private:
     void ConstruitMenus();
     void ConstruitOutils();
     void FermeSiDemande();  // a close asked during a launch takes effect once it returns
+    // Asks before unsaved learning is lost; false: the player chose to stay.
+    bool GardeLesPersonnalites();
 
     wxDECLARE_EVENT_TABLE();
 };

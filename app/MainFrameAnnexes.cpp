@@ -6,6 +6,7 @@
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
+#include <wx/image.h>
 #include <wx/sysopt.h>
 
 #include "app/MainFrame.h"
@@ -22,6 +23,12 @@ void AjouteLecteurArchives() {
         return true;
     }();
     (void)fait;
+}
+
+// The help pages show PNG pictures; the disclaimer may have registered the
+// handler already (the toolkit keeps one per type).
+void AjouteLecteurPng() {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
 }
 }  // namespace
 
@@ -48,6 +55,7 @@ FichePerso& MainFrame::Fiche() {
 wxHtmlHelpController& MainFrame::Aide() {
     if (!m_aide) {
         AjouteLecteurArchives();
+        AjouteLecteurPng();
         // The help pages are HTML whatever the system's MIME table says of
         // their extension (some map .htm to XHTML, which the help shows as text).
         wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);

@@ -20,17 +20,21 @@ void MainFrame::OnModeHumain(wxCommandEvent&) { ModeHumain(); }
 void MainFrame::OnModeSerie(wxCommandEvent&) { ModeSerie(); }
 void MainFrame::OnModeMachine(wxCommandEvent&) { ModeMachine(); }
 
+// An answer nobody waits for is not written either.
 void MainFrame::OnAlEau(wxCommandEvent&) {
+    if (!ReponseAttendue()) return;
     EcritJournal(Traduit(L"A l'eau!"));
     ReponseHumain(AlEau, CaseEau);
 }
 
 void MainFrame::OnTouche(wxCommandEvent&) {
+    if (!ReponseAttendue()) return;
     EcritJournal(Traduit(L"Touché!"));
     ReponseHumain(Touche, CaseTouchee);
 }
 
 void MainFrame::OnCoule(wxCommandEvent&) {
+    if (!ReponseAttendue()) return;
     // The button reads "coulé"; the log says "Coulé!".
     EcritJournal(Traduit(L"Coulé!"));
     ReponseHumain(Coule, CaseTouchee);

@@ -1,14 +1,21 @@
 // Closing the main window, quitting, and the About window's closing notice.
+#include <wx/msgdlg.h>
+
 #include "app/MainFrame.h"
 #include "commands/APropos.h"
-#include "game/EtatPartie.h"
-#include "game/Partie.h"
+#include "game/CoursPartie.h"
+#include "game/PersonnalitesEnJeu.h"
+#include "i18n/Dictionnaire.h"
 
 void MainFrame::OnClose(wxCloseEvent& event) {
     // The course of the game knows whether a run is on the stack; the
     // window only carries out its answer.
     switch (DemandeFermeture()) {
         case SuiteFermeture::Fermer:
+            if (!GardeLesPersonnalites() && event.CanVeto()) {
+                event.Veto();
+                return;
+            }
             Destroy();
             return;
         case SuiteFermeture::Rester:
@@ -25,11 +32,27 @@ void MainFrame::OnQuit(wxCommandEvent&) {
 }
 
 void MainFrame::FermeSiDemande() {
-    // Only the outermost launch may close: an inner one that was refused
-    // returns while the outer run still uses the window.
-    if (!fermetureDemandee || lancementsEnCours > 0) return;
-    fermetureDemandee = false;
-    Destroy();
+    if (!PrendFermetureDemandee()) return;
+    if (GardeLesPersonnalites()) Destroy();
+}
+
+bool MainFrame::GardeLesPersonnalites() {
+    // What was learned since the last save goes only when the player says so.
+    if (!PersonnalitesModifiees()) return true;
+    wxMessageDialog question(this, Traduit(L"Enregistrer les personnalités ?"), Traduit(L"Quitter"),
+                             wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_QUESTION | wxCENTRE);
+    question.SetExtendedMessage(
+        Traduit(L"Ce qui a été appris depuis le dernier enregistrement sera perdu."));
+    question.SetYesNoCancelLabels(wxString(Traduit(L"Enregistrer")),
+                                  wxString(Traduit(L"Ne pas enregistrer")),
+                                  wxString(Traduit(L"Annuler")));
+    switch (question.ShowModal()) {
+        case wxID_YES:
+            // A save that failed keeps the window open, and the learning with it.
+            return EnregistreProfils();
+        case wxID_NO: return true;
+        default: return false;
+    }
 }
 
 void MainFrame::OnFermeture(wxCommandEvent& event) {

@@ -26,24 +26,25 @@ void MainFrame::Relabelle() {
         barre->SetMenuLabel(i, retraduit(barre->GetMenuLabel(i)));
 
     // The whole label is replaced: "Quit\tAlt-F4" and "About\tF1" lose their
-    // accelerators here, as the game always had it.
+    // accelerators here; the commands a player reaches for most get theirs,
+    // the same in every language.
     const wxString serie =
         wxString("Machine <-> Machine (") + wxString::Format("%i", LongueurSerie) + " parties)";
     const std::pair<int, wxString> articles[] = {
         {ID_ENREGISTRER_SOUS, retraduit("Enregistrer &sous...")},
-        {ID_OUVRIR, retraduit("&Ouvrir")},
-        {ID_ENREGISTRER, retraduit("&Enregistrer")},
+        {ID_OUVRIR, retraduit("&Ouvrir") + "\tCtrl+O"},
+        {ID_ENREGISTRER, retraduit("&Enregistrer") + "\tCtrl+S"},
         {ID_QUALITES, retraduit(L"&Qualités de la grille")},
-        {ID_LANCE, retraduit("Lance une partie")},
+        {ID_LANCE, retraduit("Lance une partie") + "\tCtrl+N"},
         {ID_ARRETE, retraduit(L"Arrête")},
         {ID_PERSONNALITE, retraduit(L"&Personnalité")},
-        {ID_QUITTER, retraduit("Quitter")},
+        {ID_QUITTER, retraduit("Quitter") + "\tCtrl+Q"},
         {ID_MODE_HOMME, retraduit("Machine <-> homme")},
         {ID_MODE_MACHINE, retraduit("Machine <-> Machine")},
         {ID_MODE_SERIE, retraduit(serie)},
         {ID_AVERTISSEMENT, wxString(dico.Traduit(L"Avertissement"))},
         {ID_APROPOS, retraduit("A propos")},
-        {ID_AIDE, retraduit("Aide")},
+        {ID_AIDE, retraduit("Aide") + "\tF1"},
         {ID_FRANCAIS, retraduit(L"Français")},
         {ID_ENGLISH, retraduit("English")},
         {ID_ESPAGNOL, retraduit("Espagnol")}};
@@ -70,5 +71,6 @@ void MainFrame::Relabelle() {
                                                      {ID_QUITTER, L"Quitter"}};
     for (const auto& [id, texte] : bulles) outils->SetToolShortHelp(id, retraduit(texte));
 
+    MajTitre();  // the relabelling walk put the bare title back
     m_majLibelles = false;
 }

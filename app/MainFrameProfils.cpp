@@ -5,6 +5,7 @@
 #include <wx/msgdlg.h>
 
 #include "app/MainFrame.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/FichePerso.h"
 #include "personalities/FichierProfils.h"
@@ -53,6 +54,13 @@ bool MainFrame::ChargeProfils(const wxString& chemin, TEchecProfils* echec) {
 }
 
 bool MainFrame::EnregistreProfils() {
+    // A file unreadable at start may still hold the player's history: it is
+    // replaced only when the player says so, whichever command saves.
+    if (!m_cheminIllisible.empty() && CheminProfils() == m_cheminIllisible &&
+        wxMessageBox(Traduit(L"Ce fichier n'a pas pu être lu au démarrage : l'enregistrer remplacera tout ce qu'il contient. Continuer ?"),
+                     Traduit(L"Remplacer le fichier ?"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
+                     this) != wxYES)
+        return false;
     TEchecProfils echec;
     const bool ok = ::EnregistreProfils(CheminSysteme(CheminProfils()), m_fichier.ToStdWstring(), &echec);
     if (ok && CheminProfils() == m_cheminIllisible) m_cheminIllisible.clear();
@@ -60,30 +68,42 @@ bool MainFrame::EnregistreProfils() {
     if (!ok)
         Message(MessageEchecEnregistrement(m_fichier.ToStdWstring(), echec),
                 Traduit(L"Enregistrement impossible"));
+    // The player's own saves are told; the default file made at the first
+    // start is not.
+    if (ok && m_pret) EcritJournal(Traduit(L"Personnalités enregistrées dans ") + CheminProfils());
+    MajTitre();
     Refresh();
     return ok;
 }
 
 void MainFrame::ChargeProfilsAuDepart() {
-    TEchecProfils echec;
-    if (ChargeProfils(CheminProfils(), &echec)) return;
+    // On the first start there is no profile yet: it is made without a word.
     if (NomLibre(CheminSysteme(CheminProfils()))) {
-        // The very first run: the built-in players make the file.
         if (EnregistreProfils()) ChargeProfils(CheminProfils());
         return;
     }
+    TEchecProfils echec;
+    if (ChargeProfils(CheminProfils(), &echec)) return;
     // Something is there that cannot be read now (rights, a link to a drive
     // not mounted, a damaged disk): it may be the player's whole history, so
     // it stays untouched and the game runs on the built-in players.
     m_cheminIllisible = CheminProfils();
     const wxString explication = Traduit(L"Le fichier est laissé tel quel : la partie continue avec les joueurs de base.");
-    AjouteJournal(L"\n");
     EcritJournal(explication);
     const wxString texte = Traduit(L"Erreur: impossible d'ouvrir le fichier ") + m_fichier +
                            EntreParentheses(echec.Raison()) + "\n\n" + explication;
     const wxString titre = Traduit(L"Fichier de profils illisible");
     // Once the window is up, so that the box stands over it.
     CallAfter([this, texte, titre] { Message(texte.ToStdWstring(), titre.ToStdWstring()); });
+}
+
+void MainFrame::MajTitre() {
+    // Built in French, the title is put in the language at the first repaint.
+    if (!m_pret) return;
+    wxString titre = Traduit(L"Bataille navale");
+    if (CheminProfils() != m_cheminDefaut)
+        titre = (PersonnalitesModifiees() ? "*" : "") + m_fichier + " - " + titre;
+    if (GetTitle() != titre) SetTitle(titre);
 }
 
 void MainFrame::OnOuvrir(wxCommandEvent&) {
@@ -100,21 +120,15 @@ void MainFrame::OnOuvrir(wxCommandEvent&) {
     // they have learned since the last save, and Save still writes where it
     // did before.
     if (!ChargeProfils(repertoire + "/" + fichier)) {
-        AjouteJournal(L"Fichiers absent");
+        EcritJournal(L"Fichiers absent");
         return;
     }
     m_repertoire = repertoire;
     m_fichier = fichier;
+    MajTitre();
 }
 
-void MainFrame::OnEnregistrer(wxCommandEvent&) {
-    if (!m_cheminIllisible.empty() && CheminProfils() == m_cheminIllisible &&
-        wxMessageBox(Traduit(L"Ce fichier n'a pas pu être lu au démarrage : l'enregistrer remplacera tout ce qu'il contient. Continuer ?"),
-                     Traduit(L"Remplacer le fichier ?"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
-                     this) != wxYES)
-        return;
-    EnregistreProfils();
-}
+void MainFrame::OnEnregistrer(wxCommandEvent&) { EnregistreProfils(); }
 
 void MainFrame::OnEnregistrerSous(wxCommandEvent&) {
     wxFileDialog dialogue(this, Traduit(L"Enregistrer les profiles actifs"), wxEmptyString,

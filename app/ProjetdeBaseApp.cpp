@@ -15,11 +15,14 @@ bool ProjetdeBaseApp::OnInit() {
 
 int ProjetdeBaseApp::FilterEvent(wxEvent& event) {
     if (event.GetEventType() != wxEVT_KEY_DOWN) return Event_Skip;
-    if (static_cast<wxKeyEvent&>(event).GetKeyCode() != WXK_ESCAPE) return Event_Skip;
+    const auto& touche = static_cast<const wxKeyEvent&>(event);
+    if (touche.GetKeyCode() != WXK_ESCAPE) return Event_Skip;
     // A disclaimer splash has no parent and may outlive the main window:
     // ask the window's own access point, which is cleared when it dies.
     MainFrame* fenetre = FenetrePrincipale();
-    if (!fenetre) return Event_Skip;
+    // Anywhere else Esc does what the toolkit does: close the menu, the
+    // dialog, the help window.
+    if (!fenetre || !fenetre->EchapPourLaPartie(touche)) return Event_Skip;
     fenetre->OnArrete(event);
     return Event_Processed;
 }

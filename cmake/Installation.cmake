@@ -93,4 +93,6 @@ if(QUELMOR_DPKG_SHLIBDEPS)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libwxgtk3.2-1 (>= 3.2.2), libwxbase3.2-1 (>= 3.2.2)")
 endif()
+# The help window's own controls in French and Spanish.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wx3.2-i18n")
 include(CPack)

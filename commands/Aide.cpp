@@ -9,10 +9,14 @@
 
 #include "app/Cede.h"
 #include "app/MainFrame.h"
+#include "commands/LangueBoiteAOutils.h"
 #include "i18n/Dictionnaire.h"
 
 void MainFrame::OnAide(wxCommandEvent&) {
     TDictionnaire dico;
+    // The help window is built anew each time it opens: its own controls
+    // then read in the game's language.
+    ChoisitLangueBoiteAOutils(TDictionnaire::LangueCourante());
     wxHtmlHelpController& aide = Aide();
     aide.DisplayContents();
     aide.Display(wxString(dico.Traduit(L"qelmorfra")));

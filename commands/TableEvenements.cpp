@@ -31,4 +31,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_BUTTON(ID_FERMER_APROPOS, MainFrame::OnFermeture)
     // The About window's closing notice comes with identifier 0.
     EVT_BUTTON(wxID_ANY, MainFrame::OnFermeture)
+    // Esc belongs to an open menu.
+    EVT_MENU_OPEN(MainFrame::OnMenuOuvert)
+    EVT_MENU_CLOSE(MainFrame::OnMenuFerme)
 wxEND_EVENT_TABLE()

@@ -3,10 +3,10 @@
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "game/Partie.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Hasard.h"
 #include "model/VueGrille.h"
-#include "personalities/ListePersonnalites.h"
 
 void NouvellePartie() {
     SemeHasard();
@@ -21,13 +21,12 @@ void FinDePartie(TJoueur& gagnant) {
     ActiveReponses(false);
     if (TVueGrille* vue = Joueur2().adversaire.grille.vue) vue->FixeActif(false);
 
-    const std::wstring annonce = gagnant.nom + L" " + Traduit(L"gagne");
-    EcritJournal(gagnant.nom);
-    EcritJournal(annonce);
+    AnnonceGagnant(gagnant);
     partieEnCours = false;
     partiePreparee = false;
     // Only a single machine game is announced in a box.
-    if (!modeHumain && !modeSerie) Fenetre().Message(annonce, Traduit(L"Fin de partie"));
+    if (!modeHumain && !modeSerie)
+        Fenetre().Message(gagnant.nom + L" " + Traduit(L"gagne"), Traduit(L"Fin de partie"));
 
     Joueur1().OublieCiblage();
     Joueur2().OublieCiblage();
@@ -45,18 +44,7 @@ void FinDePartie(TJoueur& gagnant) {
     Fenetre().Redessine();
 }
 
-bool SauvePersonnalites() {
-    TListePersonnalites& liste = TListePersonnalites::Instance();
-    const int i1 = liste.Indice(Joueur1().nom);
-    if (i1 >= 0) {
-        liste.Element(i1) = Joueur1().luiMeme.personnalite;
-        liste.Element(i1).FixeNom(Joueur1().nom);
-    }
-    const int i2 = liste.Indice(Joueur2().nom);
-    if (i2 >= 0) {
-        // The other way round: the entry keeps the record's own name.
-        liste.Element(i2).FixeNom(Joueur2().nom);
-        liste.Element(i2) = Joueur2().luiMeme.personnalite;
-    }
-    return i1 >= 0 && i2 >= 0;
+void AnnonceGagnant(const TJoueur& gagnant) {
+    EcritJournal(gagnant.nom);
+    EcritJournal(gagnant.nom + L" " + Traduit(L"gagne"));
 }

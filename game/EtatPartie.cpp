@@ -6,8 +6,3 @@ bool partieEnCours = false;
 bool partiePreparee = false;
 bool interruption = false;
 bool tourJoueur1 = true;
-
-bool boucleMachine = false;
-int lancementsEnCours = 0;
-bool abandonDemande = false;
-bool fermetureDemandee = false;

@@ -3,7 +3,6 @@
 #include "game/FenetreJeu.h"
 #include "model/Hasard.h"
 #include "model/VueGrille.h"
-#include "personalities/ListePersonnalites.h"
 
 TJoueur::TJoueur(const std::wstring& n)
     : nom(n), luiMeme(L"Lui même", CaseVide), adversaire(L"adversaire", CaseVide) {}
@@ -30,21 +29,6 @@ void TJoueur::Reinitialise() {
     luiMeme.Vide(CaseVide);
     adversaire.Vide(CaseVide);
     OublieCiblage();
-}
-
-bool TJoueur::ReprendPersonnalites() {
-    TListePersonnalites& liste = TListePersonnalites::Instance();
-    bool trouve = false;
-    // Every entry is looked at: with duplicate names the last one wins.
-    for (int i = 0; i < liste.Taille(); ++i) {
-        const std::wstring n = liste.Element(i).Nom();
-        if (n == nom) {
-            luiMeme.personnalite = liste.Element(i);
-            trouve = true;
-        }
-        if (n == adversaire.nom) adversaire.personnalite = liste.Element(i);
-    }
-    return trouve;
 }
 
 bool PileOuFace() { return EntierAuHasard(1, 1001) > 500; }

@@ -24,7 +24,7 @@ public:
 
     void OublieCiblage();
     void Reinitialise();
-    bool ReprendPersonnalites();
+    bool ReprendPersonnalites();  // game/PersonnalitesEnJeu.cpp, with every copy between list and sides
 
     // Placement
     void PlaceFlottille();

@@ -1,6 +1,7 @@
 // The mode, launch and stop commands and the machine-against-machine loop.
 #include "game/Lancement.h"
 
+#include "game/CoursPartie.h"
 #include "game/Erreur.h"
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
@@ -12,18 +13,6 @@
 #include "model/VueGrille.h"
 
 namespace {
-// A launch handler on the stack: it yields, so it must be known to the
-// handlers that run meanwhile.
-struct TLancementEnCours {
-    TLancementEnCours() { ++lancementsEnCours; }
-    ~TLancementEnCours() { --lancementsEnCours; }
-};
-
-struct TBoucleMachine {
-    TBoucleMachine() { boucleMachine = true; }
-    ~TBoucleMachine() { boucleMachine = false; }
-};
-
 void ParLeHumain() {
     EcritJournal(Traduit(L"Partie interrompue") + Traduit(L" par ") + Joueur2().nom);
 }
@@ -48,9 +37,9 @@ void Lance() { LanceParties(modeSerie ? LongueurSerie : 1); }
 
 void LanceParties(int nombre) {
     // Never nested: a run, or the computer laying out its fleet, is going on.
-    if (partieEnCours || lancementsEnCours > 0) return;
+    if (partieEnCours || LancementEnCours()) return;
+    // Known to the handlers that run while it yields.
     TLancementEnCours lancement;
-    abandonDemande = false;
     partieEnCours = true;
     interruption = false;
 
@@ -60,8 +49,7 @@ void LanceParties(int nombre) {
     if (!partiePreparee) {
         Joueur1().Reinitialise();
         Joueur2().Reinitialise();
-        Joueur1().ReprendPersonnalites();
-        Joueur2().ReprendPersonnalites();
+        DonnePersonnalitesAuxCamps();
         partiePreparee = true;
     }
     Fenetre().DemandeMajLibelles();
@@ -170,16 +158,16 @@ void TraiteReponse(const TCase& c, TJoueur& repondant, int code) {
 
 void Arrete() {
     // By what is actually running: the mode flags may have changed since.
-    if (boucleMachine) {
+    if (MachineEnJeu()) {
         interruption = true;
         EcritJournal(Traduit(L"Partie interrompue"));
         return;
     }
-    if (lancementsEnCours > 0) {
+    if (LancementEnCours()) {
         // The computer is laying out its fleet for a human game: the launch
         // ends that game once the placement returns.
         ParLeHumain();
-        abandonDemande = true;
+        DemandeAbandon();
         return;
     }
     if (partieEnCours) {
@@ -190,28 +178,12 @@ void Arrete() {
     if (modeHumain) {
         ParLeHumain();
         // Only a fleet being built makes a game to give up; otherwise the last
-        // game's fleets were learned already.
+        // game's fleets were learned already: the winner is announced all the
+        // same, without learning that game twice.
         if (partiePreparee) FinDePartie(Joueur1());
+        else AnnonceGagnant(Joueur1());
         return;
     }
     interruption = true;
     EcritJournal(Traduit(L"Partie interrompue"));
-}
-
-SuiteFermeture DemandeFermeture() {
-    if (boucleMachine) {
-        // The first request stops the run; a second one closes once it is over.
-        if (!interruption) {
-            interruption = true;
-            return SuiteFermeture::Rester;
-        }
-        fermetureDemandee = true;
-        return SuiteFermeture::FermerApres;
-    }
-    if (lancementsEnCours > 0) {
-        fermetureDemandee = true;
-        abandonDemande = true;
-        return SuiteFermeture::FermerApres;
-    }
-    return SuiteFermeture::Fermer;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/CoursPartie.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "model/Case.h"
 
 class TJoueur;
@@ -11,7 +13,6 @@ class TJoueur;
 // Start and end of every game
 void NouvellePartie();
 void FinDePartie(TJoueur& gagnant);
-bool SauvePersonnalites();
 
 // Commands of the main window
 void ModeHumain();
@@ -20,13 +21,8 @@ void ModeMachine();
 void Lance();     // "Lance une partie"
 void Arrete();    // "Arrête" and Esc
 
-// What a close request must do now.
-enum class SuiteFermeture {
-    Fermer,       // destroy the window now
-    Rester,       // only the running machine play stops
-    FermerApres   // a launch handler is on the stack: close once it returns
-};
-SuiteFermeture DemandeFermeture();
+// Announces the winner, as every end of game does: its name, then its name and "gagne".
+void AnnonceGagnant(const TJoueur& gagnant);
 
 // Machine against machine
 void PartieMachineMachine();
@@ -44,3 +40,5 @@ void DebutPartieHumain();
 void TirHumain(const TCase& c);
 void TourMachine();
 void ReponseHumain(int code, int etat);
+// The computer's shot waits for the human's answer; any other answer is ignored.
+bool ReponseAttendue();

@@ -1,5 +1,6 @@
 // Machine against human: the human shoots by clicking, the computer answers
 // at once and shoots back, the human answers with the three buttons.
+#include "game/CoursPartie.h"
 #include "game/Erreur.h"
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
@@ -9,6 +10,9 @@
 #include "model/Tir.h"
 
 namespace {
+// The computer's shot waits for the human's answer: one answer only.
+bool reponseAttendue = false;
+
 void AVousDeJouer() {
     Fenetre().AjouteJournal(Traduit(L"A vous de jouer ") + Joueur2().nom + L"\n");
     ActiveReponses(false);
@@ -19,13 +23,13 @@ void FinSurErreur(const TErreur_qelmor& erreur) {
     const std::wstring message = Traduit(erreur.message);
     Fenetre().Message(message, L"Message");
     Fenetre().AjouteJournal(message + L"\n");
-    FinDePartie(erreur.gagnant ? *erreur.gagnant : Joueur1());
+    // The box let the window run: a stop may have ended the game meanwhile.
+    if (partieEnCours) FinDePartie(erreur.gagnant ? *erreur.gagnant : Joueur1());
 }
 
 // The human asked to stop while the computer laid out its fleet.
 bool AbandonPendantPlacement() {
-    if (!abandonDemande) return false;
-    abandonDemande = false;
+    if (!PrendAbandonDemande()) return false;
     if (partieEnCours) FinDePartie(Joueur1());
     return true;
 }
@@ -46,6 +50,7 @@ void DebutPartieHumain() {
     if (AbandonPendantPlacement()) return;
     // Ended by someone else while the placement let the window run.
     if (!partieEnCours) return;
+    reponseAttendue = false;
 
     Joueur1().adversaire.nom = Joueur2().nom;
     Fenetre().Redessine();
@@ -66,6 +71,7 @@ void TourMachine() {
     try {
         const TCase c = machine.Reflechit();
         Joueur2().tirEnAttente = c;
+        reponseAttendue = true;
         Fenetre().AjouteJournal(machine.nom + L" " + Traduit(L"a joué") + L" " +
                                 static_cast<wchar_t>(L'a' + c.colonne) + L" " +
                                 static_cast<wchar_t>(L'0' + c.ligne) + L"\n");
@@ -75,8 +81,12 @@ void TourMachine() {
     }
 }
 
+bool ReponseAttendue() { return partieEnCours && reponseAttendue; }
+
 void ReponseHumain(int code, int etat) {
-    if (!partieEnCours) return;
+    // A late answer (a second click, a game ended meanwhile) changes nothing.
+    if (!ReponseAttendue()) return;
+    reponseAttendue = false;
     TJoueur& humain = Joueur2();
     const TCase c = humain.tirEnAttente;
     if (!DansLaGrille(c)) return;

@@ -1,4 +1,4 @@
-// The rows of the catalogue: French key, English, Spanish.
+// The 155 rows of the catalogue: French key, English, Spanish.
 // Every blank, accent and odd spelling is part of the game's own texts.
 #include "i18n/Catalogue.h"
 
@@ -473,6 +473,41 @@ void RemplitCatalogue(TDictionnaire& d) {
     d.AjouteLigne(L"vous devez construire votre flottille",
                   L"you must build your fleet",
                   L"Tiene que construir su flotilla");
+}
+
+void RemplitCatalogueAjouts(TDictionnaire& d) {
+    // Never losing what was learned: the quit prompt, the card's
+    // confirmations and the save's log line. "%s" stands for a player's name.
+    d.AjouteLigne(L"Enregistrer les personnalités ?",
+                  L"Save the personalities?",
+                  L"¿Guardar las personalidades?");
+    d.AjouteLigne(L"Ce qui a été appris depuis le dernier enregistrement sera perdu.",
+                  L"What was learned since the last save will be lost.",
+                  L"Lo aprendido desde la última vez que se guardó se perderá.");
+    d.AjouteLigne(L"Enregistrer",
+                  L"Save",
+                  L"Guardar");
+    d.AjouteLigne(L"Ne pas enregistrer",
+                  L"Don't save",
+                  L"No guardar");
+    d.AjouteLigne(L"Annuler",
+                  L"Cancel",
+                  L"Cancelar");
+    d.AjouteLigne(L"Effacer tout ce qui a été appris sur %s et %s ?",
+                  L"Erase everything learned about %s and %s?",
+                  L"¿Borrar todo lo aprendido sobre %s y %s?");
+    d.AjouteLigne(L"Effacer",
+                  L"Erase",
+                  L"Borrar");
+    d.AjouteLigne(L"Supprimer le joueur %s et tout ce qui a été appris sur lui ?",
+                  L"Delete the player %s and everything learned about them?",
+                  L"¿Eliminar al jugador %s y todo lo aprendido sobre él?");
+    d.AjouteLigne(L"Supprimer",
+                  L"Delete",
+                  L"Eliminar");
+    d.AjouteLigne(L"Personnalités enregistrées dans ",
+                  L"Personalities saved in ",
+                  L"Personalidades guardadas en ");
     // Profile files that cannot be read or written, and why.
     d.AjouteLigne(L"Erreur: impossible d'enregistrer le fichier ",
                   L"Error: unable to save the file ",

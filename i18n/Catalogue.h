@@ -1,4 +1,6 @@
 #pragma once
 class TDictionnaire;
-// Adds the catalogue's rows to d.
+// Adds the catalogue's rows to d: the game's 155 first rows, then the rows
+// of the texts added since, kept apart so that the first table stays whole.
 void RemplitCatalogue(TDictionnaire& d);
+void RemplitCatalogueAjouts(TDictionnaire& d);

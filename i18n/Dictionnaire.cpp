@@ -9,6 +9,7 @@ const TDictionnaire::Table& TableCommune() {
     static const TDictionnaire::Table table = [] {
         TDictionnaire d(nullptr);
         RemplitCatalogue(d);
+        RemplitCatalogueAjouts(d);
         return d.Lignes();
     }();
     return table;

@@ -1,12 +1,13 @@
-// The card's commands on the players: choose, create, delete, erase.
+// The card's commands on the players: choose, create, delete, erase. The
+// records themselves move through game/PersonnalitesEnJeu.h.
 #include <wx/arrstr.h>
+#include <wx/msgdlg.h>
 #include <wx/odcombo.h>
 
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
-#include "game/Partie.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
-#include "model/Case.h"
 #include "personalities/FichePerso.h"
 #include "personalities/ListePersonnalites.h"
 
@@ -19,13 +20,23 @@ int EntreeDuChoix(int choix) {
     return i >= 1 && i < TListePersonnalites::Instance().Taille() ? i : -1;
 }
 
-// Entry i becomes the human's side: its name and record, an empty fleet.
-void PrendJoueur(int i) {
-    TPersonnalite& entree = TListePersonnalites::Instance().Element(i);
-    TJoueur& j2 = Joueur2();
-    j2.nom = entree.Nom();
-    j2.luiMeme.Vide(CaseVide);
-    j2.luiMeme.personnalite = entree;
+// "%s" of a catalogue text, in order, replaced by the names.
+std::wstring AvecNoms(std::wstring texte, std::initializer_list<std::wstring> noms) {
+    for (const std::wstring& nom : noms) {
+        const size_t p = texte.find(L"%s");
+        if (p == std::wstring::npos) break;
+        texte.replace(p, 2, nom);
+    }
+    return texte;
+}
+
+// What was learned goes only when the player confirms, by the button that
+// says what it does.
+bool Confirme(wxWindow* parent, const std::wstring& question, const wchar_t* action) {
+    wxMessageDialog dialogue(parent, question, Traduit(L"Personnalité"),
+                             wxOK | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING | wxCENTRE);
+    dialogue.SetOKCancelLabels(wxString(Traduit(action)), wxString(Traduit(L"Annuler")));
+    return dialogue.ShowModal() == wxID_OK;
 }
 
 void Bienvenue() { EcritJournal(Traduit(L"Bienvenue") + L" " + Joueur2().nom); }
@@ -60,15 +71,13 @@ void FichePerso::OnChoixJoueur(wxCommandEvent&) {
     const int i = EntreeDuChoix(m_choixJoueur->GetSelection());
     if (i < 0) return;
     if (TListePersonnalites::Instance().Element(i).Nom() == Joueur2().nom) return;
-    PrendJoueur(i);
+    ChoisitJoueur2(i);
     Bienvenue();
     if (IsShown()) Refresh();
 }
 
 void FichePerso::OnNouveauJoueur(wxCommandEvent&) {
-    const std::wstring texte = m_choixJoueur->GetValue().ToStdWstring();
-    TListePersonnalites& liste = TListePersonnalites::Instance();
-    if (!liste.Contient(texte)) liste.Ajoute(TPersonnalite(texte));
+    AjouteJoueur(m_choixJoueur->GetValue().ToStdWstring());
     RemplitListe();
 }
 
@@ -82,18 +91,19 @@ void FichePerso::OnSupprimeJoueur(wxCommandEvent&) {
         EcritJournal(Traduit(L"Il faut quand même  deux joueurs !"));
         return;
     }
-    liste.Retire(i);
-    PrendJoueur(1);
+    const std::wstring question =
+        AvecNoms(Traduit(L"Supprimer le joueur %s et tout ce qui a été appris sur lui ?"), {Joueur2().nom});
+    if (!Confirme(this, question, L"Supprimer")) return;
+    SupprimeJoueur(i);
     RemplitListe();
     Bienvenue();
     if (IsShown()) Refresh();
 }
 
 void FichePerso::OnEffacePersonnalite(wxCommandEvent&) {
-    Joueur1().luiMeme.personnalite.Efface();
-    Joueur1().adversaire.personnalite.Efface();
-    Joueur2().luiMeme.personnalite.Efface();
-    Joueur2().adversaire.personnalite.Efface();
-    SauvePersonnalites();
+    const std::wstring question = AvecNoms(Traduit(L"Effacer tout ce qui a été appris sur %s et %s ?"),
+                                           {Joueur1().nom, Joueur2().nom});
+    if (!Confirme(this, question, L"Effacer")) return;
+    EffacePersonnalites();
     Refresh();
 }

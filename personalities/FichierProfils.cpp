@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "game/FenetreJeu.h"
-#include "game/Joueur.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/AppelsFichiers.h"
 #include "personalities/GardeSignaux.h"
@@ -295,22 +295,6 @@ TLectureProfils LitProfils(long long longueur, const TLecture& lit, long long li
     return lecture;
 }
 
-void DonneProfilsAuxJoueurs() {
-    TListePersonnalites& liste = TListePersonnalites::Instance();
-    // The second entry names the human's side: a file of fewer records gets
-    // the built-in ones it lacks.
-    const TPersonnalite parDefaut[] = {TPersonnalite(L"Machine1"), TPersonnalite(L"Machine2")};
-    while (liste.Taille() < 2) liste.Ajoute(parDefaut[liste.Taille()]);
-
-    TJoueur& j1 = Joueur1();
-    TJoueur& j2 = Joueur2();
-    j2.nom = liste.Element(1).Nom();
-    j1.adversaire.nom = j2.nom;
-    j1.ReprendPersonnalites();
-    j2.adversaire.nom = L"Machine1";
-    j2.ReprendPersonnalites();
-}
-
 bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie) {
     TLectureProfils lecture;
     long long longueur = 0;
@@ -332,7 +316,7 @@ bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier, TE
         std::wstring ligne = MessageErreur(nomFichier);
         // A missing file says it all; anything else says why.
         if (!lecture.echec.Absent()) ligne += EntreParentheses(lecture.echec.Raison());
-        Fenetre().AjouteJournal(ligne);
+        EcritJournal(ligne);
         if (echecSortie) *echecSortie = lecture.echec;
         return false;
     }
@@ -351,7 +335,10 @@ bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier
     if (liste.Taille() == 0) liste.Reinitialise();
     TEchecProfils echec;
     std::string cible;
-    if (CibleEcriture(chemin, cible, echec) && EcritListe(cible, echec)) return true;
+    if (CibleEcriture(chemin, cible, echec) && EcritListe(cible, echec)) {
+        MarquePersonnalitesEnregistrees();
+        return true;
+    }
     // A save that did not happen must not pass for one.
     EcritJournal(MessageEchecEnregistrement(nomFichier, echec));
     if (echecSortie) *echecSortie = echec;

@@ -13,7 +13,8 @@
 constexpr long long LimiteProfils = 1000000LL * sizeof(TPersonnalite);
 
 // Loads the file into the personality list and hands the records to the two
-// sides. On any failure (the file cannot be opened, is no file, is too big,
+// sides (DonneProfilsAuxJoueurs, game/PersonnalitesEnJeu.h). On any
+// failure (the file cannot be opened, is no file, is too big,
 // fails or ends early while read) logs the error line naming `nomFichier`
 // with the reason, leaves the list and the sides untouched, fills `echec`
 // when given and returns false.
@@ -51,8 +52,3 @@ struct TLectureProfils {
 // source that ends before its length, or more than `limite` bytes fail.
 TLectureProfils LitProfils(long long longueur, const TLecture& lit,
                            long long limite = LimiteProfils);
-
-// After a load: a list of fewer than two entries is completed with the
-// built-in ones it lacks, then the second entry names the human's side and
-// both sides take their records.
-void DonneProfilsAuxJoueurs();

@@ -18,5 +18,5 @@ installe_paquets() {
     fi
 }
 
-PAQUETS_CONSTRUCTION=(build-essential cmake libwxgtk3.2-dev)
+PAQUETS_CONSTRUCTION=(build-essential cmake libwxgtk3.2-dev wx3.2-i18n)
 PAQUETS_TESTS=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick python3)

@@ -5,7 +5,7 @@
 
 #include "game/Joueur.h"
 #include "game/Partie.h"
-#include "personalities/ListePersonnalites.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "personalities/Personnalite.h"
 #include "views/Tgraphique.h"
 
@@ -39,12 +39,7 @@ void Tgraphique::OnClic(wxMouseEvent& event) {
     if (m_graphe) {
         if (colonne < NbNiveaux && ligne < NbNiveaux) {
             const float delta = event.GetEventType() == wxEVT_RIGHT_DOWN ? -1.0f : 1.0f;
-            TJoueur& cote = m_machine ? Joueur1() : Joueur2();
-            float& cellule = cote.luiMeme.personnalite.preference[colonne][ligne];
-            cellule += delta;
-            TListePersonnalites& liste = TListePersonnalites::Instance();
-            const int i = liste.Indice(cote.nom);
-            if (i >= 0) liste.Element(i).preference[colonne][ligne] = cellule;
+            ModifiePreference(m_machine ? Joueur1() : Joueur2(), colonne, ligne, delta);
         }
     } else if (!m_machine && m_cases) {
         if (m_propre) ClicConstruction(colonne, ligne);

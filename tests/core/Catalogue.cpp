@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/Catalogue.h"
 #include "i18n/Dictionnaire.h"
 #include "i18n/LangueSysteme.h"
 
@@ -145,11 +146,11 @@ TEST_F(CatalogueRetraduit, LeParcoursNeSArretePasALaCle) {
     EXPECT_EQ(d.Traduit(L"Bleu"), L"Blue");
 }
 
-TEST(CatalogueLignes, LignesDansLOrdreDesUnitesUtf16) {
-    const TDictionnaire d;
+TEST(CatalogueLignes, CentCinquanteCinqLignesDansLOrdreDesUnitesUtf16) {
+    TDictionnaire d(nullptr);
+    RemplitCatalogue(d);
     const auto& lignes = d.Lignes();
-    // The game's 155 rows and the 18 that tell why a profile file failed.
-    ASSERT_EQ(lignes.size(), 173u);
+    ASSERT_EQ(lignes.size(), 155u);
 
     std::vector<std::u16string> cles;
     for (const auto& [cle, textes] : lignes) {
@@ -172,11 +173,11 @@ TEST(CatalogueLignes, LignesDansLOrdreDesUnitesUtf16) {
         {0, u" contient "},
         {4, u"&Aide"},
         {23, u"A l'eau!"},
-        {45, u"DisclaimimageFra.png"},
-        {46, u"Déjà occupée"},
-        {105, u"Pressez le bouton de validation pour confirmer les changements"},
-        {106, u"Précision"},
-        {172, u"vous devez construire votre flottille"},
+        {44, u"DisclaimimageFra.png"},
+        {45, u"Déjà occupée"},
+        {100, u"Pressez le bouton de validation pour confirmer les changements"},
+        {101, u"Précision"},
+        {154, u"vous devez construire votre flottille"},
     };
     for (const Rang& r : rangs) EXPECT_EQ(cles[r.rang], r.cle) << r.rang;
 }
@@ -252,3 +253,26 @@ TEST_F(CatalogueEnvironnement, LaPremiereVariableNonVideLEmporte) {
 }
 
 }  // namespace
+
+TEST(CatalogueLignes, LesTextesAjoutesOntLeursTroisLanguesSansToucherAuxPremieres) {
+    TDictionnaire premieres(nullptr);
+    RemplitCatalogue(premieres);
+    TDictionnaire ajouts(nullptr);
+    RemplitCatalogueAjouts(ajouts);
+    ASSERT_FALSE(ajouts.Lignes().empty());
+    for (const auto& [cle, textes] : ajouts.Lignes()) {
+        SCOPED_TRACE(std::string(cle.begin(), cle.end()));
+        EXPECT_EQ(premieres.Lignes().count(cle), 0u) << "a first row would be replaced";
+        ASSERT_EQ(textes.size(), 2u);
+        const size_t marques = std::count(cle.begin(), cle.end(), L'%');
+        for (const auto& [langue, texte] : textes) {
+            EXPECT_FALSE(texte.empty());
+            // A name goes where the key has it, in every language.
+            EXPECT_EQ(static_cast<size_t>(std::count(texte.begin(), texte.end(), L'%')), marques);
+        }
+    }
+    // The game's own catalogue holds them all.
+    TDictionnaire::LangueCourante() = 2;
+    EXPECT_EQ(Traduit(L"Ne pas enregistrer"), L"No guardar");
+    TDictionnaire::LangueCourante() = 0;
+}

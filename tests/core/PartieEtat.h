@@ -9,6 +9,7 @@
 
 #include "Enregistreur.h"
 #include "game/ChoixRegles.h"
+#include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
 #include "i18n/Dictionnaire.h"
@@ -22,9 +23,8 @@ public:
     TEtatSauve()
         : taille_(TailleGrille), largeur_(LargeurGrille), hauteur_(HauteurGrille), forme_(FormeBateaux),
           composition_(CompositionAttendue), nombreTailles_(NombreTailles),
-          drapeaux_{modeHumain, modeSerie, partieEnCours, partiePreparee, interruption, tourJoueur1,
-                    boucleMachine, abandonDemande, fermetureDemandee},
-          lancements_(lancementsEnCours), langue_(TDictionnaire::LangueCourante()) {
+          drapeaux_{modeHumain, modeSerie, partieEnCours, partiePreparee, interruption, tourJoueur1},
+          langue_(TDictionnaire::LangueCourante()) {
         for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
             noms_.push_back(j->nom);
             noms_.push_back(j->adversaire.nom);
@@ -43,9 +43,8 @@ public:
         CompositionAttendue = composition_;
         NombreTailles = nombreTailles_;
         bool* drapeaux[] = {&modeHumain, &modeSerie, &partieEnCours, &partiePreparee, &interruption,
-                            &tourJoueur1, &boucleMachine, &abandonDemande, &fermetureDemandee};
+                            &tourJoueur1};
         for (size_t i = 0; i < drapeaux_.size(); ++i) *drapeaux[i] = drapeaux_[i];
-        lancementsEnCours = lancements_;
         TDictionnaire::LangueCourante() = langue_;
         size_t n = 0, r = 0;
         for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
@@ -66,8 +65,7 @@ private:
     int32_t taille_, largeur_, hauteur_, forme_;
     std::array<int32_t, 4> composition_;
     int32_t nombreTailles_;
-    std::array<bool, 9> drapeaux_;
-    int lancements_;
+    std::array<bool, 6> drapeaux_;
     int langue_;
     std::vector<std::wstring> noms_;
     std::vector<TPersonnalite> records_;
@@ -85,8 +83,9 @@ protected:
         modeSerie = true;
         partieEnCours = partiePreparee = interruption = false;
         tourJoueur1 = true;
-        boucleMachine = abandonDemande = fermetureDemandee = false;
-        lancementsEnCours = 0;
+        // No launch is on the stack between tests; a request left waiting goes.
+        PrendAbandonDemande();
+        PrendFermetureDemandee();
         TDictionnaire::LangueCourante() = 0;
         TListePersonnalites::Instance().Reinitialise();
         Camp(Joueur1(), L"Machine1", L"Machine2");

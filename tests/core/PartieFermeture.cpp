@@ -45,14 +45,15 @@ protected:
 };
 
 TEST_F(PartieFermeture, EntreDeuxPartiesHumainesSansFlotteEnChantier) {
-    // The last game was learned when it ended: stopping now learns nothing again.
+    // The last game was learned when it ended: stopping now announces the
+    // winner all the same and learns nothing again.
     LancePartieHumaine();
     Arrete();
     ASSERT_EQ(Victoires(), 1);
     const auto records = Records();
     fenetre_.historique.clear();
     Arrete();
-    EXPECT_EQ(fenetre_.historique, InterrompueParLeHumain());
+    EXPECT_EQ(fenetre_.historique, InterrompueParLeHumain() + L"Machine1\nMachine1 gagne\n");
     EXPECT_EQ(Records(), records);
     EXPECT_EQ(DemandeFermeture(), SuiteFermeture::Fermer);
 }
@@ -108,7 +109,7 @@ TEST_P(PartieHumaineEnCours, FermerFermeAussitot) {
     GetParam().mode();
     EXPECT_EQ(DemandeFermeture(), SuiteFermeture::Fermer);
     EXPECT_FALSE(interruption);
-    EXPECT_FALSE(fermetureDemandee);
+    EXPECT_FALSE(PrendFermetureDemandee());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PartieHumaineEnCours,
@@ -146,10 +147,11 @@ TEST_F(PartieFermeture, FermerPendantLePlacementFermeApresLeLancement) {
     };
     LancePartieHumaine();
     EXPECT_EQ(suite, SuiteFermeture::FermerApres);
-    EXPECT_TRUE(fermetureDemandee);
     EXPECT_EQ(Victoires(), 1) << "the game ends before the window closes";
     EXPECT_FALSE(partieEnCours);
-    EXPECT_EQ(lancementsEnCours, 0);
+    EXPECT_FALSE(LancementEnCours());
+    EXPECT_TRUE(PrendFermetureDemandee());
+    EXPECT_FALSE(PrendFermetureDemandee()) << "once";
 }
 
 // A machine run is on the stack; the mode commands may have been used since.
@@ -182,25 +184,31 @@ TEST_P(PartieBoucleMachine, ArreteNeFaitQueLInterrompre) {
     EXPECT_FALSE(partieEnCours);
 }
 
-TEST_P(PartieBoucleMachine, LaPremiereFermetureInterromptLaSecondeFermeApres) {
+TEST_P(PartieBoucleMachine, LesFermeturesPendantLaPartieNeFontQueLInterrompre) {
     ChoisitRegles(5, 0);
     GetParam().modeLance();
     std::vector<SuiteFermeture> suites;
     fenetre_.pendantCession = [&] {
         if (!suites.empty() || !partieEnCours || fenetre_.journal.find(L"répond:") == std::wstring::npos) return;
         GetParam().modePendant();
-        // The close box clicked twice before the run could stop.
+        // The close box clicked twice before the run could stop, then Esc
+        // and a third click: the window stays while the run lasts.
         suites.push_back(DemandeFermeture());
         suites.push_back(DemandeFermeture());
+        Arrete();
+        suites.push_back(DemandeFermeture());
+        EXPECT_TRUE(MachineEnJeu());
     };
     Lance();
-    ASSERT_EQ(suites.size(), 2u);
-    EXPECT_EQ(suites[0], SuiteFermeture::Rester);
-    EXPECT_EQ(suites[1], SuiteFermeture::FermerApres);
-    EXPECT_TRUE(fermetureDemandee);
+    ASSERT_EQ(suites.size(), 3u);
+    for (const SuiteFermeture suite : suites) EXPECT_EQ(suite, SuiteFermeture::Rester);
+    EXPECT_FALSE(PrendFermetureDemandee()) << "nothing waits for the run to end";
     EXPECT_EQ(Victoires(), 1);
-    EXPECT_EQ(lancementsEnCours, 0);
+    EXPECT_FALSE(LancementEnCours());
+    EXPECT_FALSE(MachineEnJeu());
     EXPECT_FALSE(partieEnCours);
+    // Play has stopped: the next request closes.
+    EXPECT_EQ(DemandeFermeture(), SuiteFermeture::Fermer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PartieBoucleMachine,

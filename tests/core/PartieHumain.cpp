@@ -260,7 +260,7 @@ TEST_F(PartieHumain, UnAbandonPendantLePlacementFinitLaPartieUneFois) {
         fenetre_.pendantCession = nullptr;
 
         EXPECT_FALSE(partieEnCours);
-        EXPECT_FALSE(abandonDemande);
+        EXPECT_FALSE(AbandonDemande());
         EXPECT_EQ(fenetre_.Occurrences(L"Machine1 gagne"), 1);
         EXPECT_EQ(fenetre_.Occurrences(L"a joué"), 0);
         EXPECT_EQ(fenetre_.Occurrences(L"A vous de jouer"), 0);

@@ -118,8 +118,8 @@ TEST_F(CiblesTest, ChargerRefuseLesPeripheriquesEtLesFichiersTropGros) {
         std::string chemin;
         const wchar_t* ligne;
     } cas[] = {
-        {gros, L"Error: unable to open the file x (file too large (more than a million players))"},
-        {"/dev/zero", L"Error: unable to open the file x (not a regular file)"},
+        {gros, L"Error: unable to open the file x (file too large (more than a million players))\n"},
+        {"/dev/zero", L"Error: unable to open the file x (not a regular file)\n"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.chemin);

@@ -86,7 +86,7 @@ TEST_F(PannesTest, UneErreurDeLectureOuUnFichierRaccourciGardeLesJoueursEtLeDit)
         fenetre_.journal.clear();
         TEchecProfils echec;
         EXPECT_FALSE(ChargeProfils(chemin_, L"club.qelmor", &echec));
-        EXPECT_EQ(fenetre_.journal, std::wstring(L"Error: unable to open the file club.qelmor (") + c.raison + L")");
+        EXPECT_EQ(fenetre_.journal, std::wstring(L"Error: unable to open the file club.qelmor (") + c.raison + L")\n");
         EXPECT_EQ(echec.Raison(), c.raison);
         VerifieIntact();
         // What Save writes next is still the whole list, learning included.

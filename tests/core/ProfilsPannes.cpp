@@ -105,7 +105,7 @@ TEST_F(ProfilsTest, UnFichierQuiNePeutSOuvrirLaisseLaListeEtLeDit) {
         fenetre_.journal.clear();
         const std::wstring nomLarge(c.nom, c.nom + std::strlen(c.nom));
         EXPECT_FALSE(ChargeProfils(Chemin(c.nom), nomLarge));
-        EXPECT_EQ(fenetre_.journal, L"Error: unable to open the file " + nomLarge + c.suite);
+        EXPECT_EQ(fenetre_.journal, L"Error: unable to open the file " + nomLarge + c.suite + L"\n");
         EXPECT_EQ(OctetsDeLaListe(), avant);
     }
 }

@@ -25,7 +25,6 @@ TEST(RobustesseSerie, LesReglesRestentFigeesAChaqueCessionDUneSuite) {
     FixeGraine(515);
     ChoisitRegles(5, 1);
     partieEnCours = partiePreparee = interruption = false;
-    lancementsEnCours = 0;
     TListePersonnalites::Instance().Reinitialise();
     ModeSerie();
 

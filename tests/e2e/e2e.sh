@@ -548,6 +548,26 @@ scenario_commandes() {
             || { echec "title \"$(titre)\" instead of \"$attendu\" after the $nom flag"; return 1; }
     done
 
+    ETAPE="help with F1, Esc in it stops nothing"
+    etape "$ETAPE"
+    xdotool windowfocus "$WID" key F1
+    attend 20 trouve_aide || { echec "F1 does not open the help"; return 1; }
+    xdotool windowfocus "$AIDE" key Escape
+    sleep 0.5
+    journal_contient "Partie interrompue" && { echec "Esc in the help window stopped the play"; return 1; }
+    ecran ferme "$AIDE"
+    attend 10 aide_fermee || { echec "the help window does not close"; return 1; }
+
+    ETAPE="open and save with Ctrl+O and Ctrl+S"
+    etape "$ETAPE"
+    xdotool windowfocus "$WID" key ctrl+o
+    attend 20 boite_ouverte "Ouvrir un fichier de personnalités" || { echec "Ctrl+O opens no file chooser"; return 1; }
+    xdotool windowfocus "$(boite "Ouvrir un fichier de personnalités")" key Escape
+    attend 10 boite_fermee "Ouvrir un fichier de personnalités" || { echec "the file chooser does not close"; return 1; }
+    xdotool windowfocus "$WID" key ctrl+s
+    attend 10 journal_contient "Personnalités enregistrées dans $TRAVAIL/maison/donnees/quelmor/default.qelmor" \
+        || { echec "Ctrl+S does not save the profile: $(derniere_ligne)"; return 1; }
+
     ETAPE="personality card"
     etape "$ETAPE"
     outil personnalite
@@ -565,19 +585,24 @@ scenario_commandes() {
     outil personnalite
     attend 10 fiche_cachee || { echec "the card does not hide"; return 1; }
 
-    ETAPE="one game machine against machine"
+    ETAPE="one game machine against machine, with Ctrl+N"
     etape "$ETAPE"
     choisit_mode 3
-    outil lance
+    xdotool windowfocus "$WID" key ctrl+n
     attend 90 boite_ouverte "Fin de partie" || { echec "no \"Fin de partie\" box"; return 1; }
     ferme_boite "Fin de partie" || { echec "the \"Fin de partie\" box does not close"; return 1; }
     attend 10 journal_finit_par "* gagne" || { echec "the log does not end with a winner"; return 1; }
 
-    ETAPE="series of 100 games stopped with Esc"
+    ETAPE="series of 100 games: Esc in a menu closes it, Esc in the window stops"
     etape "$ETAPE"
     choisit_mode 2
     outil lance
     attend 30 en_jeu || { echec "the series does not seem to run"; return 1; }
+    xdotool windowfocus "$WID" key F10
+    sleep 0.5
+    xdotool key Escape
+    sleep 1.5
+    en_jeu || { echec "Esc meant for the menu stopped the series"; return 1; }
     xdotool windowfocus "$WID" key Escape
     attend 60 au_repos || { echec "the series does not stop on Esc"; return 1; }
     attend 10 journal_finit_par "* gagne" || { echec "the log does not end with a winner"; return 1; }
@@ -588,15 +613,27 @@ scenario_commandes() {
     attend 30 en_jeu || { echec "the series does not seem to run"; return 1; }
     ferme_fenetre
     attend 60 au_repos || { echec "the series does not stop on a close request"; return 1; }
+    sleep 1
     if programme_fini || ! titre_est "Bataille navale"; then
         echec "the window closed during a series"
         return 1
     fi
-    ETAPE="close after the series"
+    ETAPE="close after the series: the learning is not lost without a word"
     etape "$ETAPE"
+    local profil="$TRAVAIL/maison/donnees/quelmor/default.qelmor" avant
+    avant=$(stat -c %Y.%s "$profil")
     ferme_fenetre
-    attend 20 programme_fini || { echec "the program still runs after a second close request"; return 1; }
+    attend 20 boite_ouverte Quitter || { echec "no question about the unsaved learning"; return 1; }
+    xdotool windowfocus "$(boite Quitter)" key Escape
+    attend 10 boite_fermee Quitter || { echec "the question does not close on Esc"; return 1; }
+    sleep 0.5
+    programme_fini && { echec "Cancel quit the program"; return 1; }
+    xdotool windowfocus "$WID" key ctrl+q
+    attend 20 boite_ouverte Quitter || { echec "Ctrl+Q asks nothing"; return 1; }
+    xdotool windowfocus "$(boite Quitter)" key Return
+    attend 20 programme_fini || { echec "the program still runs after Save"; return 1; }
     PID=""
+    [ "$(stat -c %Y.%s "$profil")" != "$avant" ] || { echec "Save did not write the profile"; return 1; }
 }
 
 # Not a test: a picture of a game in progress, for the README, into the
@@ -616,6 +653,13 @@ scenario_image() {
         || { echec "cannot save the picture"; return 1; }
     etape "  picture after $REPONSES answers: ${QUELMOR_E2E_IMAGE:-partie.png}"
 }
+
+AIDE=""
+trouve_aide() {
+    AIDE=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Aide' 2>/dev/null | head -1)
+    [ -n "$AIDE" ]
+}
+aide_fermee() { ! trouve_aide; }
 
 FICHE=""
 trouve_fiche() {

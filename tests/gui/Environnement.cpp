@@ -23,6 +23,7 @@
 #include "app/SansOpenGL.h"
 #include "commands/APropos.h"
 #include "game/ChoixRegles.h"
+#include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Composition.h"
@@ -42,7 +43,9 @@ protected:
         if (reponseDialogues) return reponseDialogues(dialogue);
         if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialogue)) {
             messages.push_back(message->GetMessage());
-            return wxID_OK;
+            // A question (save the learning?) is answered no: the test's
+            // profiles stay as they are.
+            return (message->GetMessageDialogStyle() & wxYES_NO) ? wxID_NO : wxID_OK;
         }
         return wxID_CANCEL;
     }
@@ -156,7 +159,7 @@ void FenetreTest::SetUp() {
     partieEnCours = false;
     partiePreparee = false;
     interruption = false;
-    fermetureDemandee = false;
+    PrendFermetureDemandee();  // a close left waiting by the last test goes
     if (FormeBateaux != 0 || TailleGrille != 10 || LargeurGrille != 10) {
         ChoisitRegles(10, 0);
     }

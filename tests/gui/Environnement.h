@@ -65,7 +65,7 @@ void ClicOutil(int identifiant);
 wxString Journal();
 
 // Modal dialogs never block a test: a hook answers them before they show.
-// Message boxes are answered OK and their texts kept; other dialogs (file
+// Message boxes are answered OK (questions No) and their texts kept; other dialogs (file
 // dialogs...) are cancelled unless a test gives its own answer.
 class wxDialog;
 void FixeReponseDialogues(std::function<int(wxDialog*)> reponse);  // {} = default

@@ -15,6 +15,7 @@
 #include "commands/Identifiants.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
+#include "game/Partie.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/FichePerso.h"
 #include "tests/gui/Environnement.h"
@@ -111,8 +112,9 @@ TEST_F(Commandes, AvertissementMontreLImageDeLaLangue) {
     MainFrame& f = Principale();
     const wxString dossier = DossierDonnees() + "/images";
     wxFileName::Mkdir(dossier, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    ASSERT_TRUE(wxImage(40, 30).SaveFile(dossier + "/DisclaimimageFra.png", wxBITMAP_TYPE_PNG));
+    // The game's own French picture (beside the program, where the tests
+    // run), alone: the command registers what it needs to read it.
+    ASSERT_TRUE(wxCopyFile(wxGetCwd() + "/DisclaimimageFra.png", dossier + "/DisclaimimageFra.png"));
     f.m_repertoireRessources = dossier;
 
     struct Cas {
@@ -154,11 +156,26 @@ TEST_F(Commandes, BoutonsDeReponseEcriventLeurLigneDAbord) {
     for (const Cas c : {Cas{f.m_boutonEau, "A l'eau!\n"}, Cas{f.m_boutonTouche, "Touché!\n"},
                         Cas{f.m_boutonCoule, "Coulé!\n"}}) {
         SCOPED_TRACE(c.ligne);
+        // The computer's shot waits for its answer.
+        Joueur1().Reinitialise();
+        Joueur2().Reinitialise();
+        partieEnCours = true;
+        TourMachine();
+        ASSERT_TRUE(ReponseAttendue());
         f.m_journal->Clear();
-        Joueur2().tirEnAttente = Joueur2().luiMeme.grille.Case(0, 0);
         EnvoieBouton(c.bouton, c.bouton->GetId());
         EXPECT_TRUE(Journal().StartsWith(wxString::FromUTF8(c.ligne))) << Journal();
+        // A second answer to the same shot, or one after the game: nothing.
+        const wxString apres = Journal();
+        const bool enCours = partieEnCours;
+        EnvoieBouton(c.bouton, c.bouton->GetId());
+        EXPECT_EQ(Journal(), apres);
+        EXPECT_EQ(partieEnCours, enCours);
+        partieEnCours = false;
+        EnvoieBouton(c.bouton, c.bouton->GetId());
+        EXPECT_EQ(Journal(), apres);
     }
+    partiePreparee = false;
     MessagesVus();
 }
 

@@ -17,6 +17,7 @@
 #include "commands/APropos.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/FichePerso.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "tests/gui/Environnement.h"
 #include "views/Tgraphique.h"
 
@@ -99,6 +100,9 @@ TEST(Demarrage, ProfilsParDefautCreesDansLeDossierDeDonnees) {
     const wxString fichier = dossier + "/default.qelmor";
     wxRemoveFile(fichier);
     MainFrame& f = NouvellePrincipale("fr_FR.UTF-8");
+    // A first start: no profile yet, and no word about it.
+    EXPECT_EQ(Journal(), "");
+    EXPECT_FALSE(PersonnalitesModifiees());
     EXPECT_EQ(f.m_fichier, "default.qelmor");
     EXPECT_EQ(f.m_repertoire, dossier);
     EXPECT_EQ(f.CheminProfils(), fichier);

@@ -1,9 +1,19 @@
 // Esc, caught by the application before any window sees it.
+#include <utility>
+
 #include <wx/app.h>
+#include <wx/odcombo.h>
+#include <wx/html/helpctrl.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include "app/MainFrame.h"
+#include "commands/APropos.h"
+#include "commands/Identifiants.h"
+#include "game/ChoixRegles.h"
 #include "game/EtatPartie.h"
+#include "personalities/FichePerso.h"
+#include "personalities/ListePersonnalites.h"
 #include "tests/gui/Environnement.h"
 
 namespace {
@@ -61,4 +71,91 @@ TEST(Echap, SansFenetrePrincipaleRienNArrive) {
     EXPECT_EQ(wxTheApp->FilterEvent(evenement), wxEventFilter::Event_Skip);
     EXPECT_FALSE(interruption);
     Principale();
+}
+
+namespace {
+// What the toolkit sends the frame when one of its menus opens or closes.
+void Menu(MainFrame& f, wxEventType type) {
+    wxMenuEvent evenement(type, wxID_ANY, f.GetMenuBar()->GetMenu(2));
+    evenement.SetEventObject(&f);
+    f.GetEventHandler()->ProcessEvent(evenement);
+}
+
+int Filtre(wxWindow* cible) {
+    wxKeyEvent evenement = Touche(wxEVT_KEY_DOWN, WXK_ESCAPE);
+    evenement.SetEventObject(cible);
+    return wxTheApp->FilterEvent(evenement);
+}
+}  // namespace
+
+TEST_F(FenetreTest, EchapAvecUnMenuOuvertLeFermeSansRienArreter) {
+    MainFrame& f = Principale();
+    modeHumain = false;
+    Menu(f, wxEVT_MENU_OPEN);
+    // The toolkit gets the key and closes its menu with it.
+    EXPECT_EQ(Filtre(f.m_journal), wxEventFilter::Event_Skip);
+    EXPECT_FALSE(interruption);
+    EXPECT_EQ(Journal(), "");
+    Menu(f, wxEVT_MENU_CLOSE);
+    EXPECT_EQ(Filtre(f.m_journal), wxEventFilter::Event_Processed);
+    EXPECT_TRUE(interruption);
+    EXPECT_EQ(Journal(), "Partie interrompue\n");
+}
+
+TEST_F(FenetreTest, EchapDansLesAutresFenetresNArreteRien) {
+    MainFrame& f = Principale();
+    Commande(ID_AIDE);
+    ASSERT_NE(f.m_aide->GetFrame(), nullptr);
+    const std::pair<const char*, wxWindow*> fenetres[] = {
+        {"help", f.m_aide->GetFrame()},
+        {"card", f.Fiche().m_choixJoueur},
+        {"About", &f.FenetreAPropos()}};
+    for (const bool humain : {false, true}) {
+        for (const auto& [nom, fenetre] : fenetres) {
+            SCOPED_TRACE(testing::Message() << nom << (humain ? " human" : " machine"));
+            modeHumain = humain;
+            interruption = false;
+            EXPECT_EQ(Filtre(fenetre), wxEventFilter::Event_Skip);
+            EXPECT_FALSE(interruption);
+            EXPECT_EQ(Journal(), "");
+        }
+    }
+    f.m_aide->GetFrame()->Close(true);
+    Pompe(50);
+}
+
+TEST_F(FenetreTest, PendantUneSerieEchapDansUnMenuLaisseJouerPuisArreteDansLaFenetre) {
+    MainFrame& f = Principale();
+    ChoisitRegles(5, 0);
+    Commande(ID_MODE_SERIE);
+    TListePersonnalites& liste = TListePersonnalites::Instance();
+    const int avant = liste.Element(0).nbParties;
+    auto echap = [&f] {
+        wxKeyEvent evenement = Touche(wxEVT_KEY_DOWN, WXK_ESCAPE);
+        evenement.SetEventObject(f.m_journal);
+        f.m_journal->GetEventHandler()->ProcessEvent(evenement);
+    };
+    // At the series' first yield: a menu opens, Esc closes it, the menu is
+    // gone. Once the third game runs, Esc in the window.
+    f.CallAfter([&f, echap] {
+        Menu(f, wxEVT_MENU_OPEN);
+        echap();
+        Menu(f, wxEVT_MENU_CLOSE);
+    });
+    bool envoye = false;
+    auto surveille = [&](wxIdleEvent& evenement) {
+        evenement.Skip();
+        if (envoye || liste.Element(0).nbParties - avant < 2) return;
+        envoye = true;
+        EXPECT_FALSE(interruption) << "the Esc meant for the menu stopped the series";
+        echap();
+    };
+    wxTheApp->Bind(wxEVT_IDLE, surveille);
+    Commande(ID_LANCE);
+    wxTheApp->Unbind(wxEVT_IDLE, surveille);
+    EXPECT_TRUE(envoye);
+    EXPECT_TRUE(interruption);
+    // Stopped in the third game.
+    EXPECT_EQ(liste.Element(0).nbParties - avant, 3);
+    ChoisitRegles(10, 0);
 }

@@ -1,5 +1,8 @@
 // Changing language relabels every text in place, from whatever language is
 // on screen, and never touches the log.
+#include <memory>
+
+#include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/odcombo.h>
 #include <wx/menu.h>
@@ -124,7 +127,18 @@ void Verifie(MainFrame& f, const Textes& t) {
     EXPECT_EQ(f.GetTitle(), t.titre);
     wxMenuBar* barre = f.GetMenuBar();
     for (size_t i = 0; i < t.menus.size(); ++i) EXPECT_EQ(barre->GetMenuLabel(i), t.menus[i]);
-    for (const auto& [id, libelle] : t.articles) EXPECT_EQ(barre->GetLabel(id), libelle) << id;
+    for (const auto& [id, libelle] : t.articles)
+        EXPECT_EQ(barre->GetLabel(id).BeforeFirst('\t'), libelle) << id;
+    // The accelerators are the same in every language, and shown.
+    const std::pair<int, const char*> raccourcis[] = {{ID_AIDE, "F1"},        {ID_LANCE, "Ctrl+N"},
+                                                      {ID_OUVRIR, "Ctrl+O"},   {ID_ENREGISTRER, "Ctrl+S"},
+                                                      {ID_QUITTER, "Ctrl+Q"}};
+    for (const auto& [id, raccourci] : raccourcis) {
+        std::unique_ptr<wxAcceleratorEntry> touche(barre->FindItem(id)->GetAccel());
+        ASSERT_NE(touche, nullptr) << id;
+        EXPECT_EQ(touche->ToString(), raccourci) << id;
+        EXPECT_EQ(barre->GetLabel(id).AfterFirst('\t'), raccourci) << id;
+    }
     for (const auto& [id, bulle] : t.bulles)
         EXPECT_EQ(f.GetToolBar()->GetToolShortHelp(id), bulle) << id;
     EXPECT_EQ(f.m_texteEchap->GetLabel(), t.echap);

@@ -149,15 +149,26 @@ TEST(Menus, DixOutilsCommeConstruits) {
     Referme(f);
 }
 
-TEST_F(FenetreTest, RelabelliseSansRaccourcisEtCocheSelonLEtat) {
+TEST_F(FenetreTest, RelabelliseAvecLesRaccourcisDuJoueurEtCocheSelonLEtat) {
     MainFrame& f = Principale();
     wxMenuBar* barre = f.GetMenuBar();
-    EXPECT_EQ(barre->GetLabel(ID_QUITTER), "Quitter");
+    // "Quit\tAlt-F4" and "About\tF1" lose theirs; the commands a player
+    // reaches for get their own, F1 going to the help.
+    EXPECT_EQ(barre->GetLabel(ID_QUITTER), "Quitter\tCtrl+Q");
     EXPECT_EQ(barre->GetLabel(ID_APROPOS), "A propos");
     EXPECT_EQ(barre->GetLabel(ID_MODE_SERIE), "Machine <-> Machine (100 parties)");
     EXPECT_EQ(barre->GetLabel(ID_ENGLISH), "Anglais");
-    for (const int id : {ID_QUITTER, ID_APROPOS})
-        EXPECT_EQ(std::unique_ptr<wxAcceleratorEntry>(barre->FindItem(id)->GetAccel()), nullptr);
+    EXPECT_EQ(std::unique_ptr<wxAcceleratorEntry>(barre->FindItem(ID_APROPOS)->GetAccel()), nullptr);
+    const std::pair<int, wxAcceleratorEntry> raccourcis[] = {
+        {ID_AIDE, {wxACCEL_NORMAL, WXK_F1}},   {ID_LANCE, {wxACCEL_CTRL, 'N'}},
+        {ID_OUVRIR, {wxACCEL_CTRL, 'O'}},      {ID_ENREGISTRER, {wxACCEL_CTRL, 'S'}},
+        {ID_QUITTER, {wxACCEL_CTRL, 'Q'}}};
+    for (const auto& [id, attendu] : raccourcis) {
+        const std::unique_ptr<wxAcceleratorEntry> touche(barre->FindItem(id)->GetAccel());
+        ASSERT_NE(touche, nullptr) << id;
+        EXPECT_EQ(touche->GetFlags(), attendu.GetFlags()) << id;
+        EXPECT_EQ(touche->GetKeyCode(), attendu.GetKeyCode()) << id;
+    }
     EXPECT_TRUE(barre->IsChecked(ID_FRANCAIS));
     EXPECT_FALSE(barre->IsChecked(ID_ENGLISH));
     EXPECT_FALSE(barre->IsChecked(ID_ESPAGNOL));

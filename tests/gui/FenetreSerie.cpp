@@ -62,11 +62,17 @@ TEST_F(Serie, PremiereFermetureArreteSeulementLaSerie) {
     EXPECT_TRUE(AttendsDestruction());
 }
 
-TEST_F(Serie, SecondeFermeturePendantLaSerieFermeAuRetourDuLancement) {
+TEST_F(Serie, SecondeFermeturePendantLaSerieNeFermePasNonPlus) {
+    // However many requests come while the series runs, only the one made
+    // after it has stopped quits.
+    MainFrame& f = Principale();
     const int avant = PartiesApprises();
     PosteCommande(ID_QUITTER);
     PosteCommande(ID_QUITTER);
     Commande(ID_LANCE);
     EXPECT_EQ(PartiesApprises() - avant, 1);
+    EXPECT_FALSE(AttendsDestruction(300));
+    EXPECT_EQ(FenetrePrincipale(), &f);
+    Commande(ID_QUITTER);
     EXPECT_TRUE(AttendsDestruction());
 }

@@ -6,7 +6,12 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <functional>
+
 #include "commands/Identifiants.h"
+#include "game/ChoixRegles.h"
+#include "game/PersonnalitesEnJeu.h"
+#include "views/Tgraphique.h"
 #include "i18n/Dictionnaire.h"
 #include "tests/gui/FicheOutils.h"
 
@@ -101,7 +106,8 @@ TEST_F(FichiersTest, OuvrirUnFichierIlliscibleGardeLesJoueursEtLeFichierCourant)
 
     Commande(ID_OUVRIR);
 
-    EXPECT_EQ(Journal(), "Error: unable to open the file absent.qelmorFichiers absent");
+    // Each line ends with its own line break.
+    EXPECT_EQ(Journal(), "Error: unable to open the file absent.qelmor\nFichiers absent\n");
     EXPECT_EQ(Noms(), (std::vector<std::wstring>{L"Machine1", L"Machine2", L"Léa"}));
     EXPECT_EQ(TListePersonnalites::Instance().Element(2).nbParties, 17);
     EXPECT_EQ(f.m_repertoire, dossier_);
@@ -141,7 +147,65 @@ TEST_F(FichiersTest, EnregistrerSousPuisEnregistrerEcriventLeMemeFichier) {
     TListePersonnalites::Instance().Ajoute(TPersonnalite(L"Léa"));
     Commande(ID_ENREGISTRER);
     EXPECT_EQ(Taille(dossier_ + "/autre.qelmor"), 420u);
-    EXPECT_EQ(Journal(), "");
+    // One line for each save, naming the file.
+    const wxString ligne = wxString::FromUTF8("Personnalités enregistrées dans ") + dossier_ + "/autre.qelmor\n";
+    EXPECT_EQ(Journal(), ligne + ligne);
+}
+
+TEST_F(FichiersTest, LeTitreNommeLeProfilEtMarqueCeQuiNEstPasEnregistre) {
+    MainFrame& f = Principale();
+    Liste({L"Machine1", L"Machine2"});
+    // The default profile: the bare title, saved or not.
+    Commande(ID_ENREGISTRER);
+    EXPECT_EQ(f.GetTitle(), "Bataille navale");
+    Tape(L"Léa");
+    EXPECT_TRUE(PersonnalitesModifiees());
+    EXPECT_EQ(f.GetTitle(), "Bataille navale");
+
+    Repond(wxID_OK, dossier_ + "/club.qelmor");
+    Commande(ID_ENREGISTRER_SOUS);
+    EXPECT_EQ(f.GetTitle(), "club.qelmor - Bataille navale");
+    // Every change of the records in play marks it, until the next save.
+    struct Cas {
+        const char* nom;
+        std::function<void()> change;
+    };
+    const Cas cas[] = {
+        {"new player", [] { Tape(L"Bob"); }},
+        {"chart click", [&f] {
+             Tgraphique* graphe = Fiche().m_grapheJoueur;
+             wxMouseEvent clic(wxEVT_LEFT_DOWN);
+             const wxSize t = graphe->GetClientSize();
+             clic.SetPosition(wxPoint(t.x / 2, t.y / 2));
+             clic.SetEventObject(graphe);
+             graphe->GetEventHandler()->ProcessEvent(clic);
+             (void)f;
+         }},
+        {"a game learned", [] {
+             ChoisitRegles(5, 0);
+             Commande(ID_MODE_MACHINE);
+             Commande(ID_LANCE);
+             ChoisitRegles(10, 0);
+         }},
+    };
+    MontreFiche();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.change();
+        Pompe(20);
+        EXPECT_EQ(f.GetTitle(), "*club.qelmor - Bataille navale");
+        Commande(ID_ENREGISTRER);
+        EXPECT_EQ(f.GetTitle(), "club.qelmor - Bataille navale");
+    }
+    MessagesVus();
+    // In the game's language, like the rest.
+    Commande(ID_ENGLISH);
+    Repeint();
+    EXPECT_EQ(f.GetTitle(), "club.qelmor - Battleships");
+    // Opening the default profile again gives the bare title back.
+    Repond(wxID_OK, DossierDonnees() + "/quelmor/default.qelmor");
+    Commande(ID_OUVRIR);
+    EXPECT_EQ(f.GetTitle(), "Battleships");
 }
 
 TEST_F(FichiersTest, UnEnregistrementImpossibleLeDitDansLeJournal) {

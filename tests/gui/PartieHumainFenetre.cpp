@@ -10,6 +10,7 @@
 #include "app/MainFrame.h"
 #include "commands/Identifiants.h"
 #include "game/ChoixRegles.h"
+#include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
 #include "model/Composition.h"
@@ -39,7 +40,6 @@ protected:
         FixeGraine(11);
         Joueur1().Reinitialise();
         Joueur2().Reinitialise();
-        abandonDemande = false;
     }
     void TearDown() override {
         if (FenetrePrincipale() && partieEnCours) Commande(ID_ARRETE);
@@ -208,6 +208,81 @@ TEST_F(PartieFenetre, UnTricheurEstDemasque) {
     EXPECT_TRUE(Journal().Contains(L"Coulé!\n" + Joueur2().nom + L" répond:Coulé!\n"));
 }
 
+TEST_F(PartieFenetre, UneReponseEnDoubleNEstPriseQuUneFois) {
+    // Each answer arrives twice (a double click, a key repeat), the second
+    // after the first was handled: the lie is caught once, and what comes
+    // after the end of the game does nothing, not even its log line.
+    ASSERT_TRUE(ConstruitFlottille());
+    Commande(ID_LANCE);
+    int reponses = 0;
+    for (int tour = 0; partieEnCours && tour < 1000; ++tour) {
+        if (BoutonsActifs()) {
+            ++reponses;
+            for (int fois = 0; fois < 2; ++fois) {
+                wxCommandEvent appui(wxEVT_BUTTON, ID_COULE);
+                appui.SetEventObject(f->m_boutonCoule);
+                f->m_boutonCoule->GetEventHandler()->ProcessEvent(appui);
+            }
+        } else {
+            const TGrille& g = Joueur2().adversaire.grille;
+            int c = 0, l = 0;
+            while (g.Case(c, l).etat != CaseVide && l < 10)
+                if (++c == 10) { c = 0; ++l; }
+            ASSERT_LT(l, 10);
+            ASSERT_TRUE(Clique(f->m_vueGrilleConnue, c, l));
+        }
+    }
+    ASSERT_FALSE(partieEnCours);
+    MessagesVus();
+    const wxString journal = Journal();
+    const auto compte = [&journal](const wxString& motif) {
+        int n = 0;
+        for (size_t p = journal.find(motif); p != wxString::npos; p = journal.find(motif, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(compte(" gagne\n"), 1) << journal;
+    EXPECT_EQ(compte(wxString::FromUTF8("\nCoulé!\n")), reponses);
+    EXPECT_EQ(compte(wxString::FromUTF8("répond:Coulé!\n")), reponses);
+    const wxString j1 = Joueur1().nom;
+    EXPECT_TRUE(FinitPar(j1 + "\n" + j1 + " gagne\n")) << journal.Right(200);
+    for (wxButton* bouton : {f->m_boutonEau, f->m_boutonTouche, f->m_boutonCoule}) {
+        wxCommandEvent appui(wxEVT_BUTTON, bouton->GetId());
+        appui.SetEventObject(bouton);
+        bouton->GetEventHandler()->ProcessEvent(appui);
+    }
+    EXPECT_EQ(Journal(), journal);
+}
+
+TEST_F(PartieFenetre, ArreterEntreDeuxPartiesAnnonceLeGagnantSansRapprendre) {
+    ASSERT_TRUE(ConstruitFlottille());
+    Commande(ID_LANCE);
+    Joue(Vraie);
+    ASSERT_FALSE(partieEnCours);
+    TListePersonnalites& liste = TListePersonnalites::Instance();
+    std::vector<int> parties;
+    for (int i = 0; i < liste.Taille(); ++i) parties.push_back(liste.Element(i).nbParties);
+    const int joueur2 = Joueur2().luiMeme.personnalite.nbParties;
+    // "Arrête" from the menu, then Esc in the window: each announces the
+    // house's win, neither learns the last game again.
+    const wxString fin = wxString::FromUTF8("Partie interrompue par ") + Joueur2().nom + "\nMachine1\nMachine1 gagne\n";
+    for (const bool parEchap : {false, true}) {
+        SCOPED_TRACE(parEchap ? "Esc" : "Arrete");
+        f->m_journal->Clear();
+        if (parEchap) {
+            wxKeyEvent echap(wxEVT_KEY_DOWN);
+            echap.m_keyCode = WXK_ESCAPE;
+            echap.SetEventObject(f->m_journal);
+            f->m_journal->GetEventHandler()->ProcessEvent(echap);
+        } else {
+            Commande(ID_ARRETE);
+        }
+        EXPECT_EQ(Journal(), fin);
+        for (int i = 0; i < liste.Taille(); ++i) EXPECT_EQ(liste.Element(i).nbParties, parties[static_cast<size_t>(i)]);
+        EXPECT_EQ(Joueur2().luiMeme.personnalite.nbParties, joueur2);
+        EXPECT_FALSE(partieEnCours);
+    }
+}
+
 // While the computer lays out its fleet the window keeps running its events.
 TEST_F(PartieFenetre, LaFenetreSurvitAuxEvenementsPendantLePlacement) {
     struct Cas {
@@ -250,7 +325,7 @@ TEST_F(PartieFenetre, LaFenetreSurvitAuxEvenementsPendantLePlacement) {
             Pompe(20);
             ASSERT_EQ(FenetrePrincipale(), f);
         }
-        EXPECT_FALSE(abandonDemande);
+        EXPECT_FALSE(AbandonDemande());
         EXPECT_EQ(liste.Element(entree).nbParties, parties + (k.abandon ? 1 : 0)) << "learned once per ended game";
         if (k.abandon) {
             EXPECT_FALSE(partieEnCours);

@@ -63,6 +63,7 @@ protected:
     }
     int partiesAuPremierArret_ = -1;
     bool quitteAttendu_ = false;
+    bool fermeEnSerie_ = false;  // a close request came while the run went on
     int ouvertures_ = 0;
     int arretApres_ = -1;  // the user stops the series once that many games started
     wxWindow* surveillee_ = nullptr;
@@ -75,7 +76,9 @@ protected:
         // Open answers with the current profile file now and then; every
         // other dialog is cancelled and every message box answered.
         FixeReponseDialogues([this](wxDialog* d) -> int {
-            if (dynamic_cast<wxMessageDialogBase*>(d)) return wxID_OK;
+            // Boxes are read; the question on unsaved learning is answered no.
+            if (auto* message = dynamic_cast<wxMessageDialogBase*>(d))
+                return (message->GetMessageDialogStyle() & wxYES_NO) ? wxID_NO : wxID_OK;
             auto* fichier = dynamic_cast<wxFileDialog*>(d);
             if (fichier && (fichier->GetWindowStyle() & wxFD_OPEN) && ouvertures_++ % 2 == 0) {
                 fichier->SetPath(corpus_.empty() ? Principale().CheminProfils()
@@ -132,7 +135,7 @@ protected:
             TSuivi& s = Suivi();
             if (e.GetEventObject() == fenetre) {
                 s.detruite = true;
-                if (lancementsEnCours > 0) s.detruiteEnLancement = true;
+                if (LancementEnCours()) s.detruiteEnLancement = true;
                 s.fenetre = nullptr;
             }
             e.Skip();
@@ -183,11 +186,11 @@ protected:
     void LancementRefuse(const std::function<void()>& lance) {
         MainFrame& f = Principale();
         const long longueur = f.m_journal->GetLastPosition();
-        const int lancements = lancementsEnCours;
+        const bool lancements = LancementEnCours();
         const bool enCours = partieEnCours, interrompu = interruption;
         const size_t navires = Joueur1().luiMeme.bateaux.size();
         lance();
-        if (f.m_journal->GetLastPosition() != longueur || lancementsEnCours != lancements ||
+        if (f.m_journal->GetLastPosition() != longueur || LancementEnCours() != lancements ||
             partieEnCours != enCours || interruption != interrompu ||
             Joueur1().luiMeme.bateaux.size() != navires)
             Faute("a launch nested inside the running one");
@@ -195,15 +198,17 @@ protected:
 
     // What a close request must lead to, worked out before it is made.
     void Fermeture(const std::function<void()>& ferme) {
-        if (boucleMachine ? interruption : lancementsEnCours > 0) quitteAttendu_ = true;
-        if (boucleMachine && partiesAuPremierArret_ < 0) partiesAuPremierArret_ = Parties();
+        // A machine run only stops; a human game's launch closes once it is over.
+        if (MachineEnJeu()) fermeEnSerie_ = true;
+        else if (LancementEnCours()) quitteAttendu_ = true;
+        if (MachineEnJeu() && partiesAuPremierArret_ < 0) partiesAuPremierArret_ = Parties();
         ferme();
         if (!FenetrePrincipale() || Suivi().detruite) Faute("the window went while the launch still ran");
-        if (boucleMachine && !interruption) Faute("a close request did not stop the play");
+        if (MachineEnJeu() && !interruption) Faute("a close request did not stop the play");
     }
 
     void Arret(const std::function<void()>& arrete) {
-        if (boucleMachine && partiesAuPremierArret_ < 0) partiesAuPremierArret_ = Parties();
+        if (MachineEnJeu() && partiesAuPremierArret_ < 0) partiesAuPremierArret_ = Parties();
         arrete();
     }
 
@@ -313,7 +318,7 @@ protected:
     // Every yield of the running launch: the checks, then one random action.
     void SurRepos(wxIdleEvent& evenement) {
         evenement.Skip();
-        if (!actif_ || dansRepos_ || lancementsEnCours == 0 || !FenetrePrincipale()) return;
+        if (!actif_ || dansRepos_ || !LancementEnCours() || !FenetrePrincipale()) return;
         dansRepos_ = true;
         MainFrame& f = Principale();
         if (partieEnCours) {
@@ -342,7 +347,7 @@ protected:
         taille_ = TailleGrille;
         forme_ = FormeBateaux;
         partiesAuPremierArret_ = -1;
-        quitteAttendu_ = false;
+        quitteAttendu_ = fermeEnSerie_ = false;
         Surveille();
         EcritJournal(L"--");  // a game's start clears the log: never empty before
         Suivi().actif = actif_ = true;
@@ -361,7 +366,7 @@ TEST_F(Reentree, UneSerieDeCentPartiesSupporteToutesLesCommandes) {
     const int parties = LanceAvecUtilisateur();
     EXPECT_EQ(parties, LongueurSerie);
     EXPECT_FALSE(partieEnCours);
-    EXPECT_EQ(lancementsEnCours, 0);
+    EXPECT_FALSE(LancementEnCours());
     EXPECT_FALSE(AttendsDestruction(100));
     // The user really worked the window all along.
     EXPECT_GT(Total(), 5 * LongueurSerie) << "actions done";
@@ -390,14 +395,15 @@ TEST_F(Reentree, ArretsEtFermeturesPendantLaSerie) {
             EXPECT_LE(parties, partiesAuPremierArret_ + 1) << "the play went on after a stop";
         }
         EXPECT_FALSE(partieEnCours);
-        EXPECT_EQ(lancementsEnCours, 0);
-        if (quitteAttendu_) {
-            EXPECT_TRUE(AttendsDestruction()) << "a second close request must quit";
+        EXPECT_FALSE(LancementEnCours());
+        // Close requests during the run only stopped it; the one after it quits.
+        EXPECT_FALSE(AttendsDestruction(100)) << "a close request during the run must not quit";
+        if (fermeEnSerie_) {
+            Principale().Close();
+            EXPECT_TRUE(AttendsDestruction()) << "the close request after the run must quit";
             ++fermetures;
             Principale();
             Commande(ID_MODE_SERIE);
-        } else {
-            EXPECT_FALSE(AttendsDestruction(100)) << "one close request only stops the play";
         }
         // Whatever was chosen meanwhile, the next run plays a series again.
         Commande(ID_FRANCAIS);

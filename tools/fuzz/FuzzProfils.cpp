@@ -10,6 +10,7 @@
 #include "ai/Placement.h"
 #include "game/Joueur.h"
 #include "model/Hasard.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "personalities/FichierProfils.h"
 #include "personalities/ListePersonnalites.h"
 

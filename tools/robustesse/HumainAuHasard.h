@@ -144,6 +144,7 @@ inline int VraieReponse(int c, int l, const std::set<std::pair<int, int>>& tiree
 
 // Exactly what the three answer buttons do.
 inline void Bouton(int code) {
+    if (!ReponseAttendue()) return;
     switch (code) {
         case AlEau:
             EcritJournal(Traduit(L"A l'eau!"));

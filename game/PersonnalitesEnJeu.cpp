@@ -1,0 +1,136 @@
+#include "game/PersonnalitesEnJeu.h"
+
+#include <cstring>
+#include <vector>
+
+#include "game/FenetreJeu.h"
+#include "game/Joueur.h"
+#include "model/Case.h"
+#include "personalities/ListePersonnalites.h"
+
+namespace {
+TListePersonnalites& Liste() { return TListePersonnalites::Instance(); }
+
+// The list as last loaded or saved; a fresh list holds the two built-in
+// players, which a save would write as they are.
+std::vector<TPersonnalite>& Enregistree() {
+    static std::vector<TPersonnalite> entrees = {TPersonnalite(L"Machine1"),
+                                                 TPersonnalite(L"Machine2")};
+    return entrees;
+}
+
+// Entry i becomes the human's side: its name and record, an empty fleet.
+void PrendJoueur(int i) {
+    const TPersonnalite& entree = Liste().Element(i);
+    TJoueur& j2 = Joueur2();
+    j2.nom = entree.Nom();
+    j2.luiMeme.Vide(CaseVide);
+    j2.luiMeme.personnalite = entree;
+}
+}  // namespace
+
+bool TJoueur::ReprendPersonnalites() {
+    TListePersonnalites& liste = Liste();
+    bool trouve = false;
+    // Every entry is looked at: with duplicate names the last one wins.
+    for (int i = 0; i < liste.Taille(); ++i) {
+        const std::wstring n = liste.Element(i).Nom();
+        if (n == nom) {
+            luiMeme.personnalite = liste.Element(i);
+            trouve = true;
+        }
+        if (n == adversaire.nom) adversaire.personnalite = liste.Element(i);
+    }
+    return trouve;
+}
+
+void DonnePersonnalitesAuxCamps() {
+    Joueur1().ReprendPersonnalites();
+    Joueur2().ReprendPersonnalites();
+}
+
+void DonneProfilsAuxJoueurs() {
+    TListePersonnalites& liste = Liste();
+    // The second entry names the human's side: a file of fewer records gets
+    // the built-in ones it lacks.
+    const TPersonnalite parDefaut[] = {TPersonnalite(L"Machine1"), TPersonnalite(L"Machine2")};
+    while (liste.Taille() < 2) liste.Ajoute(parDefaut[liste.Taille()]);
+
+    TJoueur& j1 = Joueur1();
+    TJoueur& j2 = Joueur2();
+    j2.nom = liste.Element(1).Nom();
+    j1.adversaire.nom = j2.nom;
+    j1.ReprendPersonnalites();
+    j2.adversaire.nom = L"Machine1";
+    j2.ReprendPersonnalites();
+    MarquePersonnalitesEnregistrees();
+}
+
+bool SauvePersonnalites() {
+    TListePersonnalites& liste = Liste();
+    const int i1 = liste.Indice(Joueur1().nom);
+    if (i1 >= 0) {
+        liste.Element(i1) = Joueur1().luiMeme.personnalite;
+        liste.Element(i1).FixeNom(Joueur1().nom);
+    }
+    const int i2 = liste.Indice(Joueur2().nom);
+    if (i2 >= 0) {
+        // The other way round: the entry keeps the record's own name.
+        liste.Element(i2).FixeNom(Joueur2().nom);
+        liste.Element(i2) = Joueur2().luiMeme.personnalite;
+    }
+    Fenetre().PersonnalitesChangees();
+    return i1 >= 0 && i2 >= 0;
+}
+
+void ChoisitJoueur2(int indice) { PrendJoueur(indice); }
+
+bool AjouteJoueur(const std::wstring& nom) {
+    if (Liste().Contient(nom)) return false;
+    Liste().Ajoute(TPersonnalite(nom));
+    Fenetre().PersonnalitesChangees();
+    return true;
+}
+
+void SupprimeJoueur(int indice) {
+    Liste().Retire(indice);
+    PrendJoueur(1);
+    Fenetre().PersonnalitesChangees();
+}
+
+void EffacePersonnalites() {
+    for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
+        j->luiMeme.personnalite.Efface();
+        j->adversaire.personnalite.Efface();
+    }
+    SauvePersonnalites();
+}
+
+void ModifiePreference(TJoueur& cote, int compact, int marginal, float delta) {
+    float& cellule = cote.luiMeme.personnalite.preference[compact][marginal];
+    cellule += delta;
+    // A side without an entry keeps the change to itself.
+    const int i = Liste().Indice(cote.nom);
+    if (i >= 0) Liste().Element(i).preference[compact][marginal] = cellule;
+    Fenetre().PersonnalitesChangees();
+}
+
+bool PersonnalitesModifiees() {
+    TListePersonnalites& liste = Liste();
+    const std::vector<TPersonnalite>& enregistree = Enregistree();
+    if (static_cast<size_t>(liste.Taille()) != enregistree.size()) return true;
+    // Byte for byte, as the file holds them.
+    for (int i = 0; i < liste.Taille(); ++i)
+        if (std::memcmp(&liste.Element(i), &enregistree[static_cast<size_t>(i)],
+                        sizeof(TPersonnalite)) != 0)
+            return true;
+    return false;
+}
+
+void MarquePersonnalitesEnregistrees() {
+    TListePersonnalites& liste = Liste();
+    std::vector<TPersonnalite>& enregistree = Enregistree();
+    enregistree.clear();
+    for (int i = 0; i < liste.Taille(); ++i) enregistree.push_back(liste.Element(i));
+    Fenetre().PersonnalitesChangees();
+}

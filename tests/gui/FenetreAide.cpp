@@ -1,0 +1,85 @@
+// The help as a fresh start opens it: its pictures, and its own controls in
+// the game's language.
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/notebook.h>
+
+#include "app/MainFrame.h"
+#include "commands/Identifiants.h"
+#include "i18n/Dictionnaire.h"
+#include "tests/gui/Environnement.h"
+
+namespace {
+// Every error and warning the toolkit logs while it lives.
+class TErreursNotees : public wxLog {
+public:
+    TErreursNotees() : m_avant(wxLog::SetActiveTarget(this)) {}
+    ~TErreursNotees() override { wxLog::SetActiveTarget(m_avant); }
+    std::vector<wxString> erreurs;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel niveau, const wxString& texte) override {
+        if (niveau <= wxLOG_Warning) erreurs.push_back(texte);
+    }
+
+private:
+    wxLog* m_avant;
+};
+
+wxNotebook* Onglets(wxWindow* fenetre) {
+    if (auto* onglets = dynamic_cast<wxNotebook*>(fenetre)) return onglets;
+    for (wxWindow* enfant : fenetre->GetChildren())
+        if (wxNotebook* onglets = Onglets(enfant)) return onglets;
+    return nullptr;
+}
+
+void FermeAide(MainFrame& f) {
+    if (f.m_aide && f.m_aide->GetFrame()) {
+        f.m_aide->GetFrame()->Close(true);
+        Pompe(50);
+    }
+}
+}  // namespace
+
+TEST_F(FenetreTest, LAideMontreSesImagesDesLePremierDemarrage) {
+    // Each test runs in a process of its own: nothing showed the disclaimer.
+    ASSERT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_PNG), nullptr)
+        << "registered before the help was built";
+    MainFrame& f = Principale();
+    TErreursNotees notees;
+    Commande(ID_AIDE);
+    ASSERT_NE(f.m_aide, nullptr);
+    // A page with pictures: the window, its grids and squares.
+    f.m_aide->Display("fenetre.html");
+    Pompe(200);
+    EXPECT_NE(wxImage::FindHandler(wxBITMAP_TYPE_PNG), nullptr);
+    EXPECT_TRUE(notees.erreurs.empty()) << notees.erreurs.front();
+    EXPECT_TRUE(MessagesVus().empty());
+    FermeAide(f);
+}
+
+TEST_F(FenetreTest, LesCommandesDeLAideParlentLaLangueDuJeu) {
+    MainFrame& f = Principale();
+    struct Cas {
+        int langue;
+        const wchar_t* contenu;
+        const wchar_t* recherche;
+    };
+    // The toolkit's own catalogue; English is its own language.
+    for (const Cas c :
+         {Cas{0, L"Table des matières", L"Chercher"}, Cas{2, L"Contenidos", L"Buscar"},
+          Cas{1, L"Contents", L"Search"}, Cas{0, L"Table des matières", L"Chercher"}}) {
+        SCOPED_TRACE(c.langue);
+        TDictionnaire::LangueCourante() = c.langue;
+        Commande(ID_AIDE);
+        ASSERT_NE(f.m_aide->GetFrame(), nullptr);
+        wxNotebook* onglets = Onglets(f.m_aide->GetFrame());
+        ASSERT_NE(onglets, nullptr);
+        ASSERT_GE(onglets->GetPageCount(), 3u);
+        EXPECT_EQ(onglets->GetPageText(0), c.contenu);
+        EXPECT_EQ(onglets->GetPageText(2), c.recherche);
+        FermeAide(f);
+    }
+}
