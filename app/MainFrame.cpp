@@ -16,6 +16,7 @@
 #include "commands/Identifiants.h"
 #include "commands/Images.h"
 #include "game/Joueur.h"
+#include "game/LigneEtat.h"
 #include "i18n/Dictionnaire.h"
 #include "i18n/LangueSysteme.h"
 #include "model/Dimensions.h"
@@ -81,6 +82,13 @@ void MainFrame::Construit() {
 
     ConstruitMenus();
     ConstruitOutils();
+    // The status line: what to do now or what just happened; the second
+    // field is kept for the progress of a series. Menu helps stay out of it.
+    CreateStatusBar(2);
+    const int largeurs[] = {-1, 120};
+    SetStatusWidths(2, largeurs);
+    SetStatusBarPane(-1);
+    SetStatusText(TexteLigneEtat(), 0);
 
     m_texteEchap = new wxStaticText(this, ID_ECHAP, "Echap pour interrompre", wxDefaultPosition,
                                     wxDefaultSize, 0, "staticText");

@@ -9,6 +9,7 @@
 class wxButton;
 class wxKeyEvent;
 class wxMenuEvent;
+class wxNavigationKeyEvent;
 class wxHtmlHelpController;
 class wxPanel;
 class wxRadioBox;
@@ -88,6 +89,14 @@ public:
     void RedessineFiche() override;
     void Cede() override;
     void PersonnalitesChangees() override { MajTitre(); }
+    void AfficheEtat(const std::wstring& texte) override;
+    void AnnonceFin(const std::wstring& texte, const std::wstring& titre) override;
+
+    // The keyboard: Tab goes round the grids and the panel's controls, and
+    // the focus follows the input the game opens (a grid, or the answers).
+    void OnNavigation(wxNavigationKeyEvent& event);
+    void PlaceFocus();
+    void MontreFin();  // the end box waiting, unless another box is open
 
     // Fields, in declaration order of the game's main window
     bool m_pret = false;
@@ -126,6 +135,10 @@ private:
     void FermeSiDemande();  // a close asked during a launch takes effect once it returns
     // Asks before unsaved learning is lost; false: the player chose to stay.
     bool GardeLesPersonnalites();
+    bool m_focusPrevu = false;  // a PlaceFocus is queued
+    int m_boitesOuvertes = 0;   // message boxes being shown
+    bool m_finEnAttente = false;
+    wxString m_texteFin, m_titreFin;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -10,11 +10,11 @@ bool MainFrame::EchapPourLaPartie(const wxKeyEvent& touche) const {
     if (m_menusOuverts > 0) return false;
     // A key goes to the window that has the focus: this one or one of its
     // controls, not the card, the About or the help window.
-    const auto* cible = wxDynamicCast(touche.GetEventObject(), wxWindow);
-    if (!cible || wxGetTopLevelParent(const_cast<wxWindow*>(cible)) != this) return false;
+    auto* cible = dynamic_cast<wxWindow*>(touche.GetEventObject());
+    if (!cible || wxGetTopLevelParent(cible) != this) return false;
     // Nor while a dialog of the program waits for an answer.
     for (const wxWindow* fenetre : wxTopLevelWindows) {
-        const auto* dialogue = wxDynamicCast(fenetre, wxDialog);
+        const auto* dialogue = dynamic_cast<const wxDialog*>(fenetre);
         if (dialogue && dialogue->IsShown() && dialogue->IsModal()) return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/BoiteMessage.h"
 #include "app/Cede.h"
 #include "app/MainFrame.h"
 #include "personalities/FichePerso.h"
@@ -28,7 +29,14 @@ void MainFrame::FocusJournal() {
 }
 
 void MainFrame::Message(const std::wstring& texte, const std::wstring& titre) {
-    wxMessageBox(texte, titre, wxOK | wxCENTRE, this);
+    // Every box has a title: the window's name when the game gives none, or
+    // gives the toolkit's default caption, which GTK shows as no title at all.
+    const bool sansTitre = titre.empty() || titre == L"Message";
+    ++m_boitesOuvertes;
+    BoiteMessage(this, texte, sansTitre ? GetTitle() : wxString(titre));
+    --m_boitesOuvertes;
+    // The end of a game announced while this box was open comes next.
+    if (m_finEnAttente && m_boitesOuvertes == 0) CallAfter(&MainFrame::MontreFin);
 }
 
 void MainFrame::ActiveBoutonsReponse(bool actif) {

@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "commands/Identifiants.h"
 #include "game/EtatPartie.h"
+#include "game/LigneEtat.h"
 #include "i18n/Dictionnaire.h"
 #include "i18n/RetraduitFenetre.h"
 
@@ -72,5 +73,8 @@ void MainFrame::Relabelle() {
     for (const auto& [id, texte] : bulles) outils->SetToolShortHelp(id, retraduit(texte));
 
     MajTitre();  // the relabelling walk put the bare title back
+    // The status line is made again in the new language.
+    if (GetStatusBar()) SetStatusText(TexteLigneEtat(), 0);
+
     m_majLibelles = false;
 }

@@ -6,6 +6,7 @@
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_PAINT(MainFrame::OnPaint)
     EVT_CLOSE(MainFrame::OnClose)
+    EVT_NAVIGATION_KEY(MainFrame::OnNavigation)
     EVT_RADIOBOX(ID_FORME, MainFrame::OnForme)
     EVT_RADIOBOX(ID_GRILLE, MainFrame::OnGrille)
     EVT_MENU(ID_QUITTER, MainFrame::OnQuit)

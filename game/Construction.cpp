@@ -4,6 +4,7 @@
 
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
+#include "game/LigneEtat.h"
 #include "game/Partie.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Bateau.h"
@@ -29,6 +30,20 @@ void NouveauBateau(std::vector<TBateau>& bateaux, TGrille& grille, TCase* c) {
     bateaux.push_back(bateau);
 }
 
+// Why the composition refuses the working list: a ship too long, or one
+// ship too many of a size (its size in `taille`).
+TRefus RefusComposition(const std::vector<TBateau>& l, int& taille) {
+    for (const TBateau& b : l)
+        if (b.taille > NombreTailles) return TRefus::TropLong;
+    const auto compte = Histogramme(l);
+    for (int s = 1; s <= NombreTailles; ++s)
+        if (compte[static_cast<size_t>(s - 1)] > CompositionAttendue[static_cast<size_t>(s - 1)]) {
+            taille = s;
+            return TRefus::TropDeType;
+        }
+    return TRefus::Aucun;
+}
+
 void ActiveConstruction(bool actif) {
     if (TVueGrille* vue = Joueur2().luiMeme.grille.vue) vue->FixeActif(actif);
 }
@@ -42,6 +57,8 @@ void ClicConstruction(int colonne, int ligne) {
     std::vector<TBateau> l = flotte.bateaux;
     TCase* s = &grille.Case(colonne, ligne);
     const int32_t etatAvant = s->etat;
+    TRefus refus = TRefus::Aucun;  // for the status line
+    int tailleRefusee = 0;
 
     if (etatAvant == CaseVide) {
         const auto contacts = std::count_if(l.begin(), l.end(), [&](const TBateau& b) {
@@ -50,6 +67,7 @@ void ClicConstruction(int colonne, int ligne) {
         if (contacts > 1) {
             // It could only join two ships.
             Fenetre().AjouteJournal(Traduit(L"Case interdite") + L"\n");
+            refus = TRefus::DeuxBateaux;
         } else if (l.empty()) {
             NouveauBateau(l, grille, s);
         } else {
@@ -58,12 +76,14 @@ void ClicConstruction(int colonne, int ligne) {
                 if (Borde(grille, b, s, FormeBateaux)) ajoute = b.AjoutePartie(s) || ajoute;
             // A diagonal contact, or beside a straight ship off its line: ignored.
             if (!ajoute && contacts == 0) NouveauBateau(l, grille, s);
+            else if (!ajoute) refus = TRefus::SansProlonger;
         }
     } else if (etatAvant == CaseBateau) {
         Fenetre().AjouteJournal(Traduit(L"Déjà occupée") + L"\n");
         for (auto b = l.rbegin(); b != l.rend(); ++b)
             if (b->Contient(colonne, ligne)) {
                 b->Retire(s);
+                refus = s->etat == CaseBateau ? TRefus::Coupe : TRefus::Retiree;
                 if (b->cases.empty()) l.erase(std::next(b).base());
                 break;
             }
@@ -74,10 +94,13 @@ void ClicConstruction(int colonne, int ligne) {
         if (FlotteComplete(flotte.bateaux))
             for (const TBateau& b : flotte.bateaux) grille.MarqueAbords(b);
     } else {
+        refus = RefusComposition(l, tailleRefusee);
         s->etat = etatAvant;
         Fenetre().Message(ConseilSuivant(), L"Message");
     }
-    AfficheEtatFlottille();
+    // The status line tells what the click did when the log alone would not show it.
+    if (!AfficheEtatFlottille() && refus != TRefus::Aucun)
+        EtatConstruction(refus, colonne, ligne, tailleRefusee);
 }
 
 bool AfficheEtatFlottille() {
@@ -87,10 +110,12 @@ bool AfficheEtatFlottille() {
     TFenetreJeu& fenetre = Fenetre();
     if (complete) {
         fenetre.AjouteJournal(Traduit(L"flottille terminée, maintenant on joue") + L"\n");
-        fenetre.AjouteJournal(Traduit(L"Bouton > pour lancer la partie") + L"\n");
+        fenetre.AjouteJournal(Traduit(ConseilLancement()) + L"\n");
         ActiveConstruction(false);
+        EtatFlotteTerminee();
         return true;
     }
+    EtatConstruction();
     fenetre.AjouteJournal(humain.nom + L" " + Traduit(L"vous devez construire votre flottille") +
                           L"\n");
     fenetre.AjouteJournal(Traduit(L"taille") + L"   " + Traduit(L"nb actuel") + L" " +

@@ -1,7 +1,10 @@
 // The start and the end every game shares, in both modes.
+#include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
+#include "game/LigneEtat.h"
+#include "game/Marques.h"
 #include "game/Partie.h"
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
@@ -13,10 +16,11 @@ void NouvellePartie() {
     Fenetre().ActiveChoixRegles(false);
     Fenetre().EffaceJournal();
     EcritJournal(Traduit(L"Nouvelle partie"));
+    EffaceMarques();
     Joueur1().PlaceFlottille();
 }
 
-void FinDePartie(TJoueur& gagnant) {
+void FinDePartie(TJoueur& gagnant, const std::wstring& erreur) {
     // No button and no grid takes input any more.
     ActiveReponses(false);
     if (TVueGrille* vue = Joueur2().adversaire.grille.vue) vue->FixeActif(false);
@@ -27,6 +31,13 @@ void FinDePartie(TJoueur& gagnant) {
     // Only a single machine game is announced in a box.
     if (!modeHumain && !modeSerie)
         Fenetre().Message(gagnant.nom + L" " + Traduit(L"gagne"), Traduit(L"Fin de partie"));
+    // Against a human: who won and why, in a box and on the status line, and
+    // the computer's ships the human did not find, until the next launch.
+    EtatFin(gagnant, erreur);
+    if (modeHumain && !MachineEnJeu()) {
+        Fenetre().AnnonceFin(TexteFin(gagnant, erreur), Traduit(L"Fin de partie"));
+        RevelerFlotte(true);
+    }
 
     Joueur1().OublieCiblage();
     Joueur2().OublieCiblage();

@@ -20,6 +20,12 @@ public:
     // The records in play changed (game/PersonnalitesEnJeu.h): the window may
     // show whether they are saved.
     virtual void PersonnalitesChangees() {}
+
+    // Silent unless a window shows them.
+    virtual void AfficheEtat(const std::wstring&) {}  // the status line: what to do, what happened
+    // The box that ends a game against a human, shown once the current
+    // handler is done (after any message of the checks that ended it).
+    virtual void AnnonceFin(const std::wstring&, const std::wstring&) {}
 };
 
 // The main window, or a silent stand-in when there is none (yet, or any more).

@@ -6,6 +6,8 @@
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
+#include "game/LigneEtat.h"
+#include "game/Marques.h"
 #include "game/Partie.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Composition.h"
@@ -40,6 +42,9 @@ void LanceParties(int nombre) {
     if (partieEnCours || LancementEnCours()) return;
     // Known to the handlers that run while it yields.
     TLancementEnCours lancement;
+    // The last game's fleet and last shots stay shown until now.
+    RevelerFlotte(false);
+    EffaceMarques();
     partieEnCours = true;
     interruption = false;
 
@@ -88,6 +93,7 @@ void PartieMachineMachine() {
     try {
         Fenetre().Cede();
         NouvellePartie();
+        EtatPartieMachine();
         Joueur2().PlaceFlottille();
         Fenetre().Redessine();
         tourJoueur1 = PileOuFace();
@@ -104,7 +110,7 @@ void PartieMachineMachine() {
             Fenetre().Cede();
         }
     } catch (const TErreur_qelmor& erreur) {
-        if (partieEnCours) FinDePartie(erreur.gagnant ? *erreur.gagnant : Joueur1());
+        if (partieEnCours) FinDePartie(erreur.gagnant ? *erreur.gagnant : Joueur1(), Traduit(erreur.message));
     }
 }
 
@@ -119,6 +125,7 @@ bool TirMachine(TJoueur& tireur, TJoueur& cible) {
 void TraiteReponse(const TCase& c, TJoueur& repondant, int code) {
     TJoueur& tireur = Autre(repondant);
     Fenetre().AjouteJournal(repondant.nom + Traduit(L" répond:") + NomResultat(code) + L"\n");
+    MarqueTir(tireur, c);
     try {
         std::wstring message = L"RAS";
         switch (code) {
@@ -151,7 +158,7 @@ void TraiteReponse(const TCase& c, TJoueur& repondant, int code) {
         }
         if (FlotteComplete(tireur.adversaire.bateaux)) FinDePartie(tireur);
     } catch (const TErreur_qelmor& erreur) {
-        FinDePartie(erreur.gagnant ? *erreur.gagnant : tireur);
+        FinDePartie(erreur.gagnant ? *erreur.gagnant : tireur, Traduit(erreur.message));
         Fenetre().Message(erreur.message, L"Message");
     }
 }

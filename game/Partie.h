@@ -12,7 +12,8 @@ class TJoueur;
 
 // Start and end of every game
 void NouvellePartie();
-void FinDePartie(TJoueur& gagnant);
+// `erreur`: the message of the computer's check that ended the game, if one did.
+void FinDePartie(TJoueur& gagnant, const std::wstring& erreur = std::wstring());
 
 // Commands of the main window
 void ModeHumain();

@@ -5,6 +5,8 @@
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
+#include "game/LigneEtat.h"
+#include "game/Marques.h"
 #include "game/Partie.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Tir.h"
@@ -13,9 +15,11 @@ namespace {
 // The computer's shot waits for the human's answer: one answer only.
 bool reponseAttendue = false;
 
-void AVousDeJouer() {
+// `reponse`: the human's answer that ends the computer's turn, -1 at the start.
+void AVousDeJouer(int reponse = -1) {
     Fenetre().AjouteJournal(Traduit(L"A vous de jouer ") + Joueur2().nom + L"\n");
     ActiveReponses(false);
+    EtatAVousDeJouer(reponse);
 }
 
 // Every failure of the computer player ends the game the same way.
@@ -24,7 +28,7 @@ void FinSurErreur(const TErreur_qelmor& erreur) {
     Fenetre().Message(message, L"Message");
     Fenetre().AjouteJournal(message + L"\n");
     // The box let the window run: a stop may have ended the game meanwhile.
-    if (partieEnCours) FinDePartie(erreur.gagnant ? *erreur.gagnant : Joueur1());
+    if (partieEnCours) FinDePartie(erreur.gagnant ? *erreur.gagnant : Joueur1(), message);
 }
 
 // The human asked to stop while the computer laid out its fleet.
@@ -62,6 +66,7 @@ void DebutPartieHumain() {
 void TirHumain(const TCase& c) {
     if (!partieEnCours || !DansLaGrille(c)) return;
     const int32_t code = ResoudTir(c.colonne, c.ligne, Joueur1().luiMeme, Joueur2().adversaire);
+    NoteTirHumain(c, code);
     TraiteReponse(c, Joueur1(), code);
     if (partieEnCours) TourMachine();
 }
@@ -72,10 +77,12 @@ void TourMachine() {
         const TCase c = machine.Reflechit();
         Joueur2().tirEnAttente = c;
         reponseAttendue = true;
+        MarqueTir(machine, c);
         Fenetre().AjouteJournal(machine.nom + L" " + Traduit(L"a joué") + L" " +
                                 static_cast<wchar_t>(L'a' + c.colonne) + L" " +
                                 static_cast<wchar_t>(L'0' + c.ligne) + L"\n");
         ActiveReponses(true);
+        EtatTirMachine(c);
     } catch (const TErreur_qelmor& erreur) {
         FinSurErreur(erreur);
     }
@@ -93,5 +100,5 @@ void ReponseHumain(int code, int etat) {
     // The answer is written onto the fleet the human built, whatever it held.
     humain.luiMeme.grille.Case(c.colonne, c.ligne).etat = etat;
     TraiteReponse(c, humain, code);
-    if (partieEnCours) AVousDeJouer();
+    if (partieEnCours) AVousDeJouer(code);
 }

@@ -1,4 +1,5 @@
-// The 155 rows of the catalogue: French key, English, Spanish.
+// The 155 rows of the catalogue: French key, English, Spanish; then the
+// texts of the status line and of the end of a game.
 // Every blank, accent and odd spelling is part of the game's own texts.
 #include "i18n/Catalogue.h"
 
@@ -113,9 +114,10 @@ void RemplitCatalogue(TDictionnaire& d) {
     d.AjouteLigne(L"Bienvenue",
                   L"Welcome",
                   L"Bienvenida");
-    d.AjouteLigne(L"Bouton > pour lancer la partie",
-                  L"Press > button to start the game",
-                  L"Botón > para arrancar");
+    // The start command as the player sees it: the cog tool, or the menu item.
+    d.AjouteLigne(L"Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie",
+                  L"Cog button (or Tools > Start game) to start the game",
+                  L"Botón de la rueda dentada (o Herramientas > Arranca un partido) para arrancar");
     d.AjouteLigne(L"C'est noté!",
                   L"Got it!",
                   L"¡Entendido!");
@@ -508,6 +510,65 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     d.AjouteLigne(L"Personnalités enregistrées dans ",
                   L"Personalities saved in ",
                   L"Personalidades guardadas en ");
+    RemplitCatalogueSuivi(d);
+}
+
+void RemplitCatalogueSuivi(TDictionnaire& d) {
+    // "%1", "%2"... stand for names, squares and other texts put in by the game.
+    d.AjouteLigne(L"Construisez votre flottille sur « %1 », il reste : %2",
+                  L"Build your fleet on \u201c%1\u201d, still to place: %2",
+                  L"Construya su flotilla en «%1», faltan: %2");
+    d.AjouteLigne(L"il reste : %1",
+                  L"still to place: %1",
+                  L"faltan: %1");
+    d.AjouteLigne(L"Case %1 refusée : elle toucherait deux bateaux",
+                  L"Square %1 refused: it would touch two ships",
+                  L"Casilla %1 rechazada: tocaría dos barcos");
+    d.AjouteLigne(L"Case %1 ignorée : elle touche un bateau sans le prolonger (forme %2)",
+                  L"Square %1 ignored: it touches a ship without extending it (%2 shape)",
+                  L"Casilla %1 ignorada: toca un barco sin prolongarlo (forma %2)");
+    d.AjouteLigne(L"Case %1 refusée : ce bateau serait trop long",
+                  L"Square %1 refused: that ship would be too long",
+                  L"Casilla %1 rechazada: ese barco sería demasiado largo");
+    d.AjouteLigne(L"Case %1 refusée : il y aurait trop de bateaux de type %2",
+                  L"Square %1 refused: there would be too many ships of type %2",
+                  L"Casilla %1 rechazada: habría demasiados barcos del tipo %2");
+    d.AjouteLigne(L"Case %1 gardée : la retirer couperait le bateau en deux",
+                  L"Square %1 kept: removing it would split the ship in two",
+                  L"Casilla %1 conservada: quitarla partiría el barco en dos");
+    d.AjouteLigne(L"Case %1 retirée",
+                  L"Square %1 removed",
+                  L"Casilla %1 quitada");
+    d.AjouteLigne(L"À vous de tirer sur la grille de droite (clic, ou flèches et Entrée)",
+                  L"Your turn to shoot on the right-hand grid (click, or arrow keys and Enter)",
+                  L"Le toca disparar en la reja de la derecha (clic, o flechas e Intro)");
+    d.AjouteLigne(L"Votre tir en %1 : %2",
+                  L"Your shot at %1: %2",
+                  L"Su disparo en %1: %2");
+    d.AjouteLigne(L"%1 a tiré en %2 : répondez « %3 »",
+                  L"%1 fired at %2: answer \u201c%3\u201d",
+                  L"%1 disparó en %2: conteste «%3»");
+    d.AjouteLigne(L"Vous avez répondu « %1 » en %2",
+                  L"You answered \u201c%1\u201d at %2",
+                  L"Usted contestó «%1» en %2");
+    d.AjouteLigne(L"Partie en cours : %1 contre %2",
+                  L"Game on: %1 against %2",
+                  L"Partido en curso: %1 contra %2");
+    d.AjouteLigne(L"%1 gagne : toute la flottille de %2 est coulée",
+                  L"%1 wins: the whole fleet of %2 is sunk",
+                  L"%1 gana: toda la flotilla de %2 está hundida");
+    d.AjouteLigne(L"%1 gagne, mensonge découvert : %2",
+                  L"%1 wins, a lie was caught: %2",
+                  L"%1 gana, se descubrió una mentira: %2");
+    d.AjouteLigne(L"%1 gagne : %2",
+                  L"%1 wins: %2",
+                  L"%1 gana: %2");
+    d.AjouteLigne(L"%1 gagne : %2 a abandonné la partie",
+                  L"%1 wins: %2 gave up the game",
+                  L"%1 gana: %2 abandonó el partido");
+    d.AjouteLigne(L"Les bateaux de %1 que vous n'avez pas trouvés sont hachurés sur la grille de droite",
+                  L"The ships of %1 you did not find are hatched on the right-hand grid",
+                  L"Los barcos de %1 que no encontró aparecen rayados en la reja de la derecha");
     // Profile files that cannot be read or written, and why.
     d.AjouteLigne(L"Erreur: impossible d'enregistrer le fichier ",
                   L"Error: unable to save the file ",

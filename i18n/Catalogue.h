@@ -4,3 +4,5 @@ class TDictionnaire;
 // of the texts added since, kept apart so that the first table stays whole.
 void RemplitCatalogue(TDictionnaire& d);
 void RemplitCatalogueAjouts(TDictionnaire& d);
+// Among the added rows: the texts of the status line and of the end of a game.
+void RemplitCatalogueSuivi(TDictionnaire& d);

@@ -2,6 +2,8 @@
 // implements it; the core only ever sees this interface.
 #pragma once
 
+class TGrille;
+
 class TVueGrille {
 public:
     virtual ~TVueGrille() = default;
@@ -9,4 +11,7 @@ public:
     virtual void FixeActif(bool actif) = 0;   // enabled views receive clicks
     virtual void FixeVisible(bool visible) = 0;
     virtual void Rafraichit() = 0;            // repaint soon
+    // Marks drawn over the squares; a view without them ignores them.
+    virtual void MarqueDernierTir(int, int) {}       // (colonne, ligne); -1: none
+    virtual void MontreFlotte(const TGrille*) {}     // its ships not hit yet; nullptr: none
 };

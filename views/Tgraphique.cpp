@@ -8,6 +8,9 @@ wxBEGIN_EVENT_TABLE(Tgraphique, wxWindow)
     EVT_PAINT(Tgraphique::OnPaint)
     EVT_LEFT_DOWN(Tgraphique::OnClic)
     EVT_RIGHT_DOWN(Tgraphique::OnClic)
+    EVT_KEY_DOWN(Tgraphique::OnTouche)
+    EVT_SET_FOCUS(Tgraphique::OnFocus)
+    EVT_KILL_FOCUS(Tgraphique::OnFocus)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -28,6 +31,7 @@ Tgraphique::Tgraphique(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     m_marqueEau = palette[Noir];
     m_autreCase = palette[Cyan];
     m_contour = palette[Noir];
+    m_faceTouchee = wxColour(255, 140, 0);  // orange: hit, not the red of forbidden water
     SetToolTip(bulle);
     SetBackgroundColour(CouleurFond());
 }

@@ -34,6 +34,21 @@ public:
     void FixeActif(bool actif) override;
     void ReprendCote() override;
     void Rafraichit() override;
+    void MarqueDernierTir(int colonne, int ligne) override;
+    void MontreFlotte(const TGrille* flotte) override;
+
+    // Marks drawn over the squares, after them: the last shot, the keyboard
+    // cursor while the view has the focus, the revealed fleet.
+    void DessineMarques(wxDC& dc);
+    // A mark left `ancienne` and reached `nouvelle`: only those squares are
+    // repainted (a column or row of -1 is no square).
+    void RafraichitCases(const wxPoint& ancienne, const wxPoint& nouvelle);
+    // The keyboard: the human's grids take the focus, the arrows move the
+    // cursor, Enter or Space act as a click on its square.
+    bool AcceptsFocus() const override;
+    void OnTouche(wxKeyEvent& event);
+    void OnFocus(wxFocusEvent& event);
+    void ActionneCase(int colonne, int ligne);
 
     void OnPaint(wxPaintEvent& event);
     void OnClic(wxMouseEvent& event);
@@ -81,6 +96,9 @@ public:
     int m_cote = 10;
     bool m_reperes = false;
     bool m_visible = true;
+    wxPoint m_dernierTir{-1, -1};             // last shot landed here
+    wxPoint m_curseur{0, 0};                  // keyboard cursor
+    const TGrille* m_flotteMontree = nullptr; // its intact ships are drawn hatched
 
     wxColour m_plateauSombre;
     wxColour m_plateauClair;
@@ -92,9 +110,11 @@ public:
     wxColour m_marqueEau;
     wxColour m_autreCase;
     wxColour m_contour;
+    wxColour m_faceTouchee;  // face of a hit square of the human's own fleet
 
 private:
     wxRealPoint CoinCase(int colonne, int ligne) const;
+    wxRect RectangleCase(const wxPoint& c) const;  // in pixels, with its frame
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -122,8 +122,9 @@ void Tgraphique::DessineCase(wxDC& dc, const TCase& c) {
                           true);
             break;
         case CaseTouchee:
-            DessineBiseau(dc, coin, s, BiseauBateau, m_faceBateau, m_bateauSombre, m_bateauClair,
-                          false);
+            // The human's own hit ships stand out in colour.
+            DessineBiseau(dc, coin, s, BiseauBateau, m_propre && !m_machine ? m_faceTouchee : m_faceBateau,
+                          m_bateauSombre, m_bateauClair, false);
             break;
         default:
             DessineCarre(dc, coin, s, m_autreCase);
@@ -162,5 +163,8 @@ void Tgraphique::Dessine(wxDC& dc) {
 
 void Tgraphique::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (m_visible) Dessine(dc);
+    if (m_visible) {
+        Dessine(dc);
+        DessineMarques(dc);
+    }
 }

@@ -42,6 +42,8 @@ void Tgraphique::OnClic(wxMouseEvent& event) {
             ModifiePreference(m_machine ? Joueur1() : Joueur2(), colonne, ligne, delta);
         }
     } else if (!m_machine && m_cases) {
+        RafraichitCases(m_curseur, p);
+        m_curseur = p;  // the keys go on from the clicked square
         if (m_propre) ClicConstruction(colonne, ligne);
         else TirHumain(m_cases[colonne][ligne]);
     }

@@ -147,6 +147,7 @@ TEST_F(CatalogueRetraduit, LeParcoursNeSArretePasALaCle) {
 }
 
 TEST(CatalogueLignes, CentCinquanteCinqLignesDansLOrdreDesUnitesUtf16) {
+    // The game's own rows, without the status line's.
     TDictionnaire d(nullptr);
     RemplitCatalogue(d);
     const auto& lignes = d.Lignes();

@@ -74,7 +74,7 @@ TEST_F(Construction, UneFlottilleCompleteSousChaqueForme) {
         const auto lignes = fenetre_.Lignes();
         ASSERT_GE(lignes.size(), 2u);
         EXPECT_EQ(lignes[lignes.size() - 2], L"flottille terminée, maintenant on joue");
-        EXPECT_EQ(lignes.back(), L"Bouton > pour lancer la partie");
+        EXPECT_EQ(lignes.back(), L"Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie");
         // The open water around every ship is forbidden, corners included.
         for (const TBateau& b : Bateaux())
             for (TCase* v : CasesVoisinesOrdonnees(Grille(), b, 2, CaseVide))

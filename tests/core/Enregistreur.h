@@ -17,6 +17,8 @@ public:
     std::wstring journal;      // the log as the window shows it now
     std::wstring historique;   // everything ever written, clears included
     std::vector<TMessage> messages;
+    std::vector<std::wstring> etats;       // the status line, every text it showed
+    std::vector<TMessage> annoncesFin;     // the end-of-game boxes
     bool boutonsReponse = false;
     bool choixRegles = true;
     bool texteEchap = false;
@@ -45,6 +47,10 @@ public:
     void FocusJournal() override { ++focus; }
     void Message(const std::wstring& texte, const std::wstring& titre) override {
         messages.push_back({texte, titre});
+    }
+    void AfficheEtat(const std::wstring& texte) override { etats.push_back(texte); }
+    void AnnonceFin(const std::wstring& texte, const std::wstring& titre) override {
+        annoncesFin.push_back({texte, titre});
     }
     void ActiveBoutonsReponse(bool actif) override { boutonsReponse = actif; }
     void ActiveChoixRegles(bool actif) override { choixRegles = actif; }

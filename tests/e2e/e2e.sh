@@ -194,18 +194,18 @@ journal_contient() { lit_journal && printf '%s\n' "$JOURNAL" | grep -qF -- "$1";
 journal_finit_par() { lit_journal && [[ "$(derniere_ligne)" == $1 ]]; }
 
 # Message boxes of the program: toolkit dialogs of the program's process.
-# The toolkit leaves a box asked for with the title "Message" (its own
-# default caption) without any title, so that one is the untitled window of
-# the program that is larger than a placeholder.
+# A box the game asks for with the title "Message" bears the main window's
+# name instead, so that one is the window of that name that is not the main
+# window.
 boite() {
-    local w X Y WIDTH HEIGHT SCREEN WINDOW
+    local w
     if [ "$1" != Message ]; then
         xdotool search --all --onlyvisible --pid "$PID" --name "^$1\$" 2>/dev/null | head -1
         return
     fi
-    for w in $(xdotool search --all --onlyvisible --pid "$PID" --name '^$' 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-        [ "${WIDTH:-0}" -gt 50 ] && [ "${HEIGHT:-0}" -gt 30 ] && { echo "$w"; return; }
+    for w in $(xdotool search --all --onlyvisible --pid "$PID" \
+        --name '^(Bataille navale|Battleships|Batalla naval)$' 2>/dev/null); do
+        [ "$w" != "$WID" ] && { echo "$w"; return; }
     done
 }
 boite_ouverte() { [ -n "$(boite "$1")" ]; }
@@ -424,9 +424,12 @@ joue_partie() {
             return 1
         fi
         programme_fini && { echec "the program has ended during the game"; return 1; }
-        # While a message box is open the log cannot be copied.
+        # While a message box is open the log cannot be copied. The box that
+        # ends a game against the player comes after the others: closed, the
+        # log tells the end.
         if ! copie_journal "$avant" 2; then
             boite_ouverte Message && { FIN=message; return 0; }
+            boite_ouverte "Fin de partie" && ferme_boite "Fin de partie"
             continue
         fi
         if [ -n "$enAttente" ]; then
@@ -531,6 +534,8 @@ scenario_mensonge() {
     [ "$FIN" = message ] || { echec "the lies were not caught: $(derniere_ligne)"; return 1; }
     etape "  caught after $REPONSES answers"
     ferme_boite Message || { echec "the \"Message\" box does not close"; return 1; }
+    attend 10 boite_ouverte "Fin de partie" || { echec "no \"Fin de partie\" box after the lie"; return 1; }
+    ferme_boite "Fin de partie" || { echec "the \"Fin de partie\" box does not close"; return 1; }
     attend 10 journal_finit_par "Machine1 gagne" \
         || { echec "the log does not end with \"Machine1 gagne\""; return 1; }
 }

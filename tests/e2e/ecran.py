@@ -136,18 +136,26 @@ def client(img):
     motif = bytes(CYAN)
     lignes = [y for y in range(img.h) if motif in img.ligne(y)[3 * x1:3 * (x2 + 1)]]
     y1, y2 = lignes[0], lignes[-1]
-    meilleur = None
+    # The left edge and width, then the top edge and height: the errors add
+    # up, so each pair is found on its own. The status bar under the client
+    # area takes up to 40 pixels at the bottom.
+    mx = None
     for cx in range(0, min(40, img.l)):
         cw = img.l - cx
         vx, _, vl, _ = rect(cw, 100, *VOTRE)
         ex = abs(cx + vx + plateau(200, vl) + 1 - x1) + abs(cx + vx + plateau(9800, vl) - 2 - x2)
-        for cy in range(0, img.h // 2):
-            ch = img.h - cy
-            _, vy, _, vh = rect(cw, ch, *VOTRE)
-            e = ex + abs(cy + vy + plateau(200, vh) + 1 - y1) + abs(cy + vy + plateau(9800, vh) - 2 - y2)
-            if meilleur is None or e < meilleur[0]:
-                meilleur = (e, cx, cy, cw, ch)
-    e, cx, cy, cw, ch = meilleur
+        if mx is None or ex < mx[0]:
+            mx = (ex, cx, cw)
+    my = None
+    for cy in range(0, img.h // 2):
+        for bas in range(0, 41):
+            ch = img.h - cy - bas
+            _, vy, _, vh = rect(100, ch, *VOTRE)
+            ey = abs(cy + vy + plateau(200, vh) + 1 - y1) + abs(cy + vy + plateau(9800, vh) - 2 - y2)
+            if my is None or ey < my[0]:
+                my = (ey, cy, ch)
+    e = mx[0] + my[0]
+    cx, cw, cy, ch = mx[1], mx[2], my[1], my[2]
     if e > 6:
         raise SystemExit("client area not found (error %d px)" % e)
     return cx, cy, cw, ch
@@ -217,6 +225,8 @@ def cherche(img, xpm, y0, y1):
 
 
 FACE = (192, 192, 192)
+ORANGE = (255, 140, 0)
+HACHURE = (40, 40, 40)
 CLAIR = (255, 251, 240)
 SOMBRE = (128, 128, 128)
 
@@ -235,6 +245,13 @@ def grille(img, x, y, l, h, cote):
                 ligne += "x"
             elif p == (255, 0, 0):
                 ligne += "/"
+            elif p == ORANGE:
+                ligne += "T"  # a hit square of the player's own fleet
+            elif p[1] == p[2] and p[0] <= HACHURE[0] and p[1] >= HACHURE[1]:
+                # the computer's ships the player did not find, hatched over
+                # the water of the picture after the end of the game: the
+                # hatching's grey, or its blend with the water
+                ligne += "."
             elif p == FACE:
                 # the top bevel of the tile: light when the ship is intact,
                 # dark when it is hit

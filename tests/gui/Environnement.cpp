@@ -35,6 +35,7 @@ wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
 namespace {
 wxString dossierDonnees;
 std::vector<wxString> messages;
+std::vector<wxString> titres;
 std::function<int(wxDialog*)> reponseDialogues;
 
 class RepondeurDialogues : public wxModalDialogHook {
@@ -43,6 +44,7 @@ protected:
         if (reponseDialogues) return reponseDialogues(dialogue);
         if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialogue)) {
             messages.push_back(message->GetMessage());
+            titres.push_back(message->GetTitle());
             // A question (save the learning?) is answered no: the test's
             // profiles stay as they are.
             return (message->GetMessageDialogStyle() & wxYES_NO) ? wxID_NO : wxID_OK;
@@ -68,6 +70,15 @@ void FixeReponseDialogues(std::function<int(wxDialog*)> reponse) {
 std::vector<wxString> MessagesVus() {
     std::vector<wxString> vus;
     vus.swap(messages);
+    titres.clear();
+    return vus;
+}
+
+std::vector<std::pair<wxString, wxString>> MessagesEtTitresVus() {
+    std::vector<std::pair<wxString, wxString>> vus;
+    for (size_t i = 0; i < messages.size() && i < titres.size(); ++i) vus.emplace_back(messages[i], titres[i]);
+    messages.clear();
+    titres.clear();
     return vus;
 }
 

@@ -26,6 +26,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,8 @@ class wxDialog;
 void FixeReponseDialogues(std::function<int(wxDialog*)> reponse);  // {} = default
 // The message boxes' texts since the last call, oldest first.
 std::vector<wxString> MessagesVus();
+// The same boxes with their titles: (text, title), oldest first.
+std::vector<std::pair<wxString, wxString>> MessagesEtTitresVus();
 
 // The folder used as XDG_DATA_HOME for this run.
 const wxString& DossierDonnees();

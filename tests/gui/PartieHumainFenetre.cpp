@@ -171,7 +171,7 @@ TEST_F(PartieFenetre, LesVuesDeLaMachineNeMenentPasAuJeu) {
 
 TEST_F(PartieFenetre, UneFlottilleCompleteFermeLaGrilleEtAttendLeLancement) {
     ASSERT_TRUE(ConstruitFlottille());
-    EXPECT_TRUE(FinitPar(L"flottille terminée, maintenant on joue\nBouton > pour lancer la partie\n"));
+    EXPECT_TRUE(FinitPar(L"flottille terminée, maintenant on joue\nBouton roue dentée (ou Outils > Lance une partie) pour lancer la partie\n"));
     EXPECT_FALSE(f->m_vueVotreGrille->IsEnabled());
     EXPECT_FALSE(Clique(f->m_vueVotreGrille, 5, 5));
     EXPECT_EQ(Joueur2().luiMeme.grille.Case(4, 1).etat, CaseInterdite);
