@@ -82,8 +82,8 @@ void MainFrame::Construit() {
 
     ConstruitMenus();
     ConstruitOutils();
-    // The status line: what to do now or what just happened; the second
-    // field is kept for the progress of a series. Menu helps stay out of it.
+    // Field 0 says what to do now or what just happened, field 1 how far a
+    // series has gone. Menu helps stay out of it.
     CreateStatusBar(2);
     const int largeurs[] = {-1, 120};
     SetStatusWidths(2, largeurs);

@@ -1,6 +1,8 @@
 // The program's main window: four grid views, the answer buttons, the rule
 // boxes, the log, the menus and the toolbar.
 #pragma once
+#include <chrono>
+
 #include <wx/frame.h>
 #include <wx/string.h>
 
@@ -88,6 +90,8 @@ public:
     void Redessine() override;
     void RedessineFiche() override;
     void Cede() override;
+    void AfficheProgression(const std::wstring& texte) override;
+    wxStatusBar* OnCreateStatusBar(int champs, long style, wxWindowID id, const wxString& nom) override;
     void PersonnalitesChangees() override { MajTitre(); }
     void AfficheEtat(const std::wstring& texte) override;
     void AnnonceFin(const std::wstring& texte, const std::wstring& titre) override;
@@ -133,6 +137,15 @@ private:
     void ConstruitMenus();
     void ConstruitOutils();
     void FermeSiDemande();  // a close asked during a launch takes effect once it returns
+    void RafraichitVues();  // each grid view repaints the squares that changed
+    void VideJournal();     // the log's waiting lines are appended
+
+    std::wstring m_journalEnAttente;  // lines written during machine play, not shown yet
+
+    // During machine play the grids are repainted at most once a frame.
+    static constexpr std::chrono::milliseconds Image{16};
+    std::chrono::steady_clock::time_point m_dernierDessin;
+    std::chrono::steady_clock::duration m_intervalle = Image;
     // Asks before unsaved learning is lost; false: the player chose to stay.
     bool GardeLesPersonnalites();
     bool m_focusPrevu = false;  // a PlaceFocus is queued

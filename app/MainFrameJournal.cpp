@@ -9,6 +9,8 @@
 #include "app/BoiteMessage.h"
 #include "app/Cede.h"
 #include "app/MainFrame.h"
+#include "game/CoursPartie.h"
+#include "game/EtatPartie.h"
 #include "personalities/FichePerso.h"
 
 void MainFrame::EcritJournal(const wxString& texte) { AjouteJournal((texte + "\n").ToStdWstring()); }
@@ -16,11 +18,21 @@ void MainFrame::EcritJournal(const wxString& texte) { AjouteJournal((texte + "\n
 void MainFrame::AjouteJournal(const std::wstring& texte) {
     // The log may be asked for before it exists (a line during construction).
     if (!m_journal) return;
-    m_journal->AppendText(texte);
+    // During machine play the lines wait for the next repaint of the grids:
+    // each append lays the text out and scrolls it.
+    m_journalEnAttente += texte;
+    if (!MachineEnJeu()) VideJournal();
+}
+
+void MainFrame::VideJournal() {
+    if (!m_journal || m_journalEnAttente.empty()) return;
+    m_journal->AppendText(m_journalEnAttente);
+    m_journalEnAttente.clear();
     m_journal->ShowPosition(m_journal->GetLastPosition());
 }
 
 void MainFrame::EffaceJournal() {
+    m_journalEnAttente.clear();
     if (m_journal) m_journal->Clear();
 }
 
@@ -31,6 +43,7 @@ void MainFrame::FocusJournal() {
 void MainFrame::Message(const std::wstring& texte, const std::wstring& titre) {
     // Every box has a title: the window's name when the game gives none, or
     // gives the toolkit's default caption, which GTK shows as no title at all.
+    VideJournal();  // the box comes after the lines before it
     const bool sansTitre = titre.empty() || titre == L"Message";
     ++m_boitesOuvertes;
     BoiteMessage(this, texte, sansTitre ? GetTitle() : wxString(titre));
@@ -51,11 +64,6 @@ void MainFrame::ActiveChoixRegles(bool actif) {
 
 void MainFrame::ActiveTexteEchap(bool actif) {
     if (m_texteEchap) m_texteEchap->Enable(actif);
-}
-
-void MainFrame::Redessine() {
-    Refresh();
-    Update();
 }
 
 void MainFrame::RedessineFiche() {

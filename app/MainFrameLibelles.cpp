@@ -8,6 +8,7 @@
 #include "commands/Identifiants.h"
 #include "game/EtatPartie.h"
 #include "game/LigneEtat.h"
+#include "game/Serie.h"
 #include "i18n/Dictionnaire.h"
 #include "i18n/RetraduitFenetre.h"
 
@@ -71,6 +72,8 @@ void MainFrame::Relabelle() {
                                                      {ID_PERSONNALITE, L"Personnalité"},
                                                      {ID_QUITTER, L"Quitter"}};
     for (const auto& [id, texte] : bulles) outils->SetToolShortHelp(id, retraduit(texte));
+
+    AfficheProgression(TexteProgression());
 
     MajTitre();  // the relabelling walk put the bare title back
     // The status line is made again in the new language.

@@ -6,6 +6,7 @@
 #include "game/LigneEtat.h"
 #include "game/Marques.h"
 #include "game/Partie.h"
+#include "game/Serie.h"
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Hasard.h"
@@ -28,6 +29,7 @@ void FinDePartie(TJoueur& gagnant, const std::wstring& erreur) {
     AnnonceGagnant(gagnant);
     partieEnCours = false;
     partiePreparee = false;
+    NoteFinPartie(gagnant);
     // Only a single machine game is announced in a box.
     if (!modeHumain && !modeSerie)
         Fenetre().Message(gagnant.nom + L" " + Traduit(L"gagne"), Traduit(L"Fin de partie"));

@@ -17,6 +17,9 @@ public:
     virtual void Redessine() = 0;            // repaint the main window at once
     virtual void RedessineFiche() = 0;       // repaint the personality card if shown
     virtual void Cede() = 0;                 // let the event loop run once (never nested)
+    // Where a series of machine games stands (empty: no series); only a
+    // window shows it.
+    virtual void AfficheProgression(const std::wstring&) {}
     // The records in play changed (game/PersonnalitesEnJeu.h): the window may
     // show whether they are saved.
     virtual void PersonnalitesChangees() {}

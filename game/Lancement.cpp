@@ -9,6 +9,7 @@
 #include "game/LigneEtat.h"
 #include "game/Marques.h"
 #include "game/Partie.h"
+#include "game/Serie.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Composition.h"
 #include "model/Tir.h"
@@ -71,17 +72,20 @@ void LanceParties(int nombre) {
         // The human's construction grid takes no clicks during machine play.
         if (TVueGrille* vue = Joueur2().luiMeme.grille.vue) vue->FixeActif(false);
         TBoucleMachine boucle;
+        DebutSerie(nombre);
         for (int i = 0; i < nombre; ++i) {
             partieEnCours = true;
             // The end of the last game laid the window out and freed the rule
             // boxes; the next game yields before it starts.
             Fenetre().ActiveChoixRegles(false);
             Fenetre().FocusJournal();
+            DebutPartieSerie(i + 1);
             PartieMachineMachine();
             Joueur1().Reinitialise();
             Joueur2().Reinitialise();
             if (interruption) break;
         }
+        FinSerie();
     }
 
     Fenetre().ActiveTexteEchap(false);

@@ -510,6 +510,23 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     d.AjouteLigne(L"Personnalités enregistrées dans ",
                   L"Personalities saved in ",
                   L"Personalidades guardadas en ");
+
+    // The progress of a series of machine games and its closing line.
+    d.AjouteLigne(L"Partie",
+                  L"Game",
+                  L"Partida");
+    d.AjouteLigne(L"victoires : ",
+                  L"wins: ",
+                  L"victorias: ");
+    d.AjouteLigne(L"Série terminée",
+                  L"Series finished",
+                  L"Serie terminada");
+    d.AjouteLigne(L"Série interrompue",
+                  L"Series stopped",
+                  L"Serie interrumpida");
+    d.AjouteLigne(L"parties jouées : ",
+                  L"games played: ",
+                  L"partidas jugadas: ");
     RemplitCatalogueSuivi(d);
 }
 

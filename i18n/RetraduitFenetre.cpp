@@ -18,11 +18,20 @@ void Parcourt(TDictionnaire& dico, wxWindow* fenetre) {
     // The language's own casts: the toolkit's macro first converts the
     // pointer to the asked type, which is undefined for any other window.
     if (dynamic_cast<wxTextCtrl*>(fenetre)) return;
-    if (auto* cadre = dynamic_cast<wxFrame*>(fenetre))
-        cadre->SetTitle(Retraduit(dico, cadre->GetTitle()));
-    else
-        fenetre->SetLabel(Retraduit(dico, fenetre->GetLabel()));
-    if (wxToolTip* bulle = fenetre->GetToolTip()) bulle->SetTip(Retraduit(dico, bulle->GetTip()));
+    // Only what differs is set: a label set again, even to the same text,
+    // makes the toolkit lay out and repaint the control, and the window is
+    // relabelled after every game of a series.
+    if (auto* cadre = dynamic_cast<wxFrame*>(fenetre)) {
+        const wxString titre = Retraduit(dico, cadre->GetTitle());
+        if (titre != cadre->GetTitle()) cadre->SetTitle(titre);
+    } else {
+        const wxString libelle = Retraduit(dico, fenetre->GetLabel());
+        if (libelle != fenetre->GetLabel()) fenetre->SetLabel(libelle);
+    }
+    if (wxToolTip* bulle = fenetre->GetToolTip()) {
+        const wxString texte = Retraduit(dico, bulle->GetTip());
+        if (texte != bulle->GetTip()) bulle->SetTip(texte);
+    }
     // Relabelling may add or drop children of its own (a control rebuilding
     // its parts): walk the list as it was.
     const std::vector<wxWindow*> enfants(fenetre->GetChildren().begin(),

@@ -5,6 +5,7 @@ set_tests_properties(Reentree.UneSerieDeCentPartiesSupporteToutesLesCommandes PR
 set_tests_properties(Reentree.UneSerieChargeDesProfilsDeToutesSortes PROPERTIES COST 50)
 set_tests_properties(Reentree.LePlacementDeLaMachineSupporteToutesLesCommandes PROPERTIES COST 15)
 set_tests_properties(Reentree.ArretsEtFermeturesPendantLaSerie PROPERTIES COST 10)
+set_tests_properties(SerieFenetre.LesMemesCoupsQueSansFenetreComptesPartieParPartie PROPERTIES COST 40)
 # Real key presses go to the window that has the display's keyboard: no
 # other window test may open a window meanwhile.
 set_tests_properties(PartieAuClavier.UnePartieEntiereConstruiteTireeEtRepondueAuClavier PROPERTIES RUN_SERIAL TRUE)

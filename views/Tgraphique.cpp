@@ -34,6 +34,12 @@ Tgraphique::Tgraphique(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     m_faceTouchee = wxColour(255, 140, 0);  // orange: hit, not the red of forbidden water
     SetToolTip(bulle);
     SetBackgroundColour(CouleurFond());
+    // Kept as the toolkit gives it now: every paint asks for it, and an
+    // unset colour is looked up in the theme each time.
+    SetForegroundColour(GetForegroundColour());
+    // Every paint covers its whole region, background included.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    OublieDessin();
 }
 
 Tgraphique::Tgraphique(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& taille,

@@ -1,8 +1,13 @@
 // The one drawing window of the game: a grid of squares, or a personality
 // chart, scaled to whatever size it is given (10000 x 10000 view units).
 #pragma once
+#include <cstdint>
+
+#include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
+#include <wx/graphics.h>
+#include <wx/region.h>
 #include <wx/window.h>
 
 #include "model/Case.h"
@@ -52,7 +57,32 @@ public:
 
     void OnPaint(wxPaintEvent& event);
     void OnClic(wxMouseEvent& event);
-    void Dessine(wxDC& dc);
+    void Dessine(wxDC& dc);  // the whole view, from nothing
+
+    // A grid view draws what changed. It keeps the look of every square as
+    // last drawn; the background, the board, its labels and its empty
+    // squares are drawn once into a bitmap, kept until the view's size, the
+    // grid's side, the labels or the colours change.
+    //
+    // The one place where changes are found: every square whose look
+    // differs from what was drawn gets its rectangle repainted; the region
+    // is returned. Anything new that a square shows goes into Apparence.
+    wxRegion RafraichitChangements();
+    // One square's rectangle is repainted, whatever it shows.
+    void RafraichitCase(int colonne, int ligne);
+    // What decides how a square is drawn: equal values draw equal pixels.
+    uint32_t Apparence(int colonne, int ligne) const;
+    // The pixels of a square: the squares of a grid tile the board, and each
+    // one draws inside its own, so that a square is drawn alone.
+    wxRect RectangleCase(int colonne, int ligne) const;
+    // `dessous`: what lies beneath the square in a whole drawing, put back
+    // first (a tile's smoothed edges blend with it).
+    void DessineCaseSeule(wxDC& dc, const TCase& c, const wxGraphicsBitmap* dessous = nullptr);
+    // Draws the part of the view inside `zone`, pixel for pixel as Dessine
+    // draws it over the background, leaving the rest of the device alone.
+    void DessineZone(wxDC& dc, const wxRegion& zone);
+    // Every square is painted as it is now: nothing waits for a repaint.
+    bool AJour() const;
     wxPoint EcranVersCase(int x, int y) const;  // (column, row)
 
     // Geometry. View units and board units both run 0..10000; the board
@@ -115,6 +145,27 @@ public:
 private:
     wxRealPoint CoinCase(int colonne, int ligne) const;
     wxRect RectangleCase(const wxPoint& c) const;  // in pixels, with its frame
+
+    // What the cached bitmap was drawn for.
+    struct TCleFond {
+        wxSize taille;
+        int cote = 0;
+        bool reperes = false;
+        bool visible = false;
+        wxColour fond, sombre, clair, eau;
+        bool operator==(const TCleFond& autre) const;
+    };
+    TCleFond CleFond() const;
+    const wxBitmap& Fond();  // rebuilt when its key changed
+    void OublieDessin();     // nothing drawn is known any more
+
+    static constexpr uint32_t ApparenceInconnue = 0xFFFFFFFFu;
+    uint32_t m_dessinees[TailleMaxGrille][TailleMaxGrille];  // as painted
+    uint32_t m_demandees[TailleMaxGrille][TailleMaxGrille];  // as painted or asked for
+    wxBitmap m_fond;       // background, board, labels, empty squares
+    wxBitmap m_plateau;    // background, board, labels: beneath every square
+    wxGraphicsBitmap m_fondGraphique, m_plateauGraphique;  // the same, ready for the paint's context
+    TCleFond m_cleFond;
 
     wxDECLARE_EVENT_TABLE();
 };

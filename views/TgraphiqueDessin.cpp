@@ -157,14 +157,24 @@ void Tgraphique::Dessine(wxDC& dc) {
     for (int c = 0; c < cote; ++c)
         for (int l = 0; l < cote; ++l) {
             if (m_graphe) DessineCellule(dc, c, l);
-            else if (m_cases) DessineCase(dc, m_cases[c][l]);
+            else if (m_cases) DessineCaseSeule(dc, m_cases[c][l]);
         }
 }
 
 void Tgraphique::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (m_visible) {
-        Dessine(dc);
-        DessineMarques(dc);
+    if (!m_graphe && m_cases) {
+        DessineZone(dc, GetUpdateRegion());
+        // The marks go over the squares just drawn, within the same region.
+        if (m_visible) {
+            dc.SetDeviceClippingRegion(GetUpdateRegion());
+            DessineMarques(dc);
+            dc.DestroyClippingRegion();
+        }
+        return;
     }
+    // A chart is drawn whole; the view paints its own background.
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    if (m_visible) Dessine(dc);
 }

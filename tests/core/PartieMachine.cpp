@@ -105,9 +105,12 @@ TEST_F(PartieMachine, UnEchapPendantLaTroisiemePartieArreteLaSerie) {
     ASSERT_NE(dernierTireur, nullptr);
     EXPECT_EQ(Parties(), 3);
     EXPECT_EQ(Victoires(), 3);
-    // The game stops at its next turn, won by the side that shot last.
+    // The game stops at its next turn, won by the side that shot last; the
+    // series' closing line follows.
     const auto lignes = fenetre_.Lignes();
-    EXPECT_EQ(lignes.back(), dernierTireur->nom + L" gagne");
+    ASSERT_GE(lignes.size(), 2u);
+    EXPECT_EQ(lignes[lignes.size() - 2], dernierTireur->nom + L" gagne");
+    EXPECT_EQ(lignes.back().rfind(L"Série interrompue", 0), 0u);
     EXPECT_NE(fenetre_.journal.find(L"Partie interrompue\n"), std::wstring::npos);
     EXPECT_EQ(Entree(0).nbParties, 3);
     EXPECT_FALSE(partieEnCours);

@@ -1,0 +1,64 @@
+// The main window's repaint as the game asks for it, and the series'
+// progress in the status bar.
+//
+// Outside machine play a repaint is the whole window, at once. During
+// machine play the game asks for one after every shot; it is then done at
+// most once a frame (16 ms, longer when painting itself takes long): the
+// grid views repaint the squares that changed since, and the log takes the
+// lines written since. A request within the frame changes nothing on the
+// screen yet. The end of every game, and the end of play, bring everything
+// shown up to date.
+#include <algorithm>
+
+#include <wx/statusbr.h>
+
+#include "app/BarreEtat.h"
+#include "app/MainFrame.h"
+#include "game/CoursPartie.h"
+#include "game/EtatPartie.h"
+#include "views/Tgraphique.h"
+
+void MainFrame::RafraichitVues() {
+    for (Tgraphique* vue : {m_vueGrilleAdversaire, m_vueVotreGrilleVue, m_vueVotreGrille, m_vueGrilleConnue})
+        if (vue) vue->RafraichitChangements();
+}
+
+void MainFrame::Redessine() {
+    const auto maintenant = std::chrono::steady_clock::now();
+    if (!MachineEnJeu()) {
+        RafraichitVues();
+        VideJournal();
+        Refresh();
+        Update();
+        m_dernierDessin = maintenant;
+        return;
+    }
+    // A game ended: the window's repaint would relabel and lay out; both are
+    // done here without repainting every control.
+    const bool finDePartie = m_majLibelles || !partieEnCours;
+    if (finDePartie && m_pret) {
+        if (m_majLibelles) Relabelle();
+        if (!partieEnCours) Dispose();
+    }
+    // Nothing is marked for repainting before its frame: the toolkit would
+    // paint it at once during the next yield.
+    if (!finDePartie && maintenant - m_dernierDessin < m_intervalle) return;
+    RafraichitVues();
+    VideJournal();
+    Update();
+    m_dernierDessin = std::chrono::steady_clock::now();
+    // Painting keeps to about a fifth of the time: a slow display, or a busy
+    // machine, gets longer frames rather than a slower game.
+    m_intervalle = std::max<std::chrono::steady_clock::duration>(Image, 4 * (m_dernierDessin - maintenant));
+}
+
+void MainFrame::AfficheProgression(const std::wstring& texte) {
+    wxStatusBar* barre = GetStatusBar();
+    if (barre && barre->GetFieldsCount() > 1 && barre->GetStatusText(1) != texte) barre->SetStatusText(texte, 1);
+}
+
+wxStatusBar* MainFrame::OnCreateStatusBar(int champs, long style, wxWindowID id, const wxString& nom) {
+    auto* barre = new TBarreEtat(this, id, style, nom);
+    barre->SetFieldsCount(champs);
+    return barre;
+}

@@ -1,0 +1,156 @@
+// A series of machine games in the real window: the same shots as the
+// headless runner, counted game by game in the status bar, every game's end
+// shown on the grids, and one closing line in the log.
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include "app/MainFrame.h"
+#include "commands/Identifiants.h"
+#include "game/CoursPartie.h"
+#include "game/EtatPartie.h"
+#include "game/Joueur.h"
+#include "game/Lancement.h"
+#include "model/Hasard.h"
+#include "personalities/ListePersonnalites.h"
+#include "tests/gui/Environnement.h"
+#include "tools/mesure/FenetreSignee.h"
+#include "views/Tgraphique.h"
+
+namespace {
+std::vector<TPersonnalite> Personnalites() {
+    TListePersonnalites& liste = TListePersonnalites::Instance();
+    std::vector<TPersonnalite> copie;
+    for (int i = 0; i < liste.Taille(); ++i) copie.push_back(liste.Element(i));
+    return copie;
+}
+
+void RemetPersonnalites(const std::vector<TPersonnalite>& copie) {
+    TListePersonnalites& liste = TListePersonnalites::Instance();
+    liste.Vide();
+    for (const TPersonnalite& p : copie) liste.Ajoute(p);
+}
+
+// The real window, signed as the runner signs, watched at each game's end.
+class TFenetreSuivie : public TFenetreSignee {
+public:
+    using TFenetreSignee::TFenetreSignee;
+    std::vector<std::wstring> progression;
+    int finsDePartie = 0;
+    int finsEnRetard = 0;  // a game ended with a grid not painted as it stands
+
+    void AfficheProgression(const std::wstring& texte) override {
+        progression.push_back(texte);
+        TFenetreSignee::AfficheProgression(texte);
+    }
+    void Redessine() override {
+        TFenetreSignee::Redessine();
+        if (partieEnCours || !MachineEnJeu()) return;
+        ++finsDePartie;
+        MainFrame& f = Principale();
+        for (Tgraphique* vue : {f.m_vueGrilleAdversaire, f.m_vueVotreGrilleVue, f.m_vueVotreGrille,
+                                f.m_vueGrilleConnue})
+            if (!vue->AJour()) {
+                ++finsEnRetard;
+                break;
+            }
+    }
+};
+
+std::wstring Victoires(int un, int deux) {
+    return L"victoires : " + Joueur1().nom + L" " + std::to_wstring(un) + L", " + Joueur2().nom + L" " +
+           std::to_wstring(deux);
+}
+
+wxString DerniereLigne() {
+    wxString journal = Journal();
+    journal.Trim();
+    return journal.AfterLast('\n');
+}
+
+wxString Progression() { return Principale().GetStatusBar()->GetStatusText(1); }
+
+void PosteEchap() {
+    wxKeyEvent evenement(wxEVT_KEY_DOWN);
+    evenement.m_keyCode = WXK_ESCAPE;
+    evenement.SetEventObject(Principale().m_journal);
+    wxPostEvent(Principale().m_journal, evenement);
+}
+}  // namespace
+
+class SerieFenetre : public FenetreTest {
+protected:
+    void SetUp() override {
+        FenetreTest::SetUp();
+        Commande(ID_MODE_SERIE);
+        personnalites_ = Personnalites();
+    }
+    void TearDown() override {
+        FixeFenetre(&Principale());
+        RemetPersonnalites(personnalites_);
+        // The sides hold what the list holds, as before the test.
+        Joueur1().ReprendPersonnalites();
+        Joueur2().ReprendPersonnalites();
+        Commande(ID_FRANCAIS);
+    }
+    std::vector<TPersonnalite> personnalites_;
+};
+
+TEST_F(SerieFenetre, LesMemesCoupsQueSansFenetreComptesPartieParPartie) {
+    MainFrame& f = Principale();
+    TFenetreSim sansFenetre(false);
+    FixeFenetre(&sansFenetre);
+    FixeGraine(7);
+    LanceParties(LongueurSerie);
+    RemetPersonnalites(personnalites_);
+
+    TFenetreSim signataire(false);
+    TFenetreSuivie suivie(f, signataire);
+    FixeFenetre(&suivie);
+    FixeGraine(7);
+    Commande(ID_LANCE);
+    FixeFenetre(&f);
+
+    ASSERT_EQ(signataire.parties.size(), 100u);
+    EXPECT_EQ(signataire.Signature(), sansFenetre.Signature());
+    // Each game's last shot was on the grids when it ended.
+    EXPECT_EQ(suivie.finsDePartie, 100);
+    EXPECT_EQ(suivie.finsEnRetard, 0);
+
+    int victoires[2] = {0, 0};
+    for (const TBilanPartie& p : signataire.parties) ++victoires[p.gagnant - 1];
+    ASSERT_EQ(suivie.progression.size(), 101u);
+    for (int i = 0; i < 100; ++i) {
+        const std::wstring attendu = L"Partie " + std::to_wstring(i + 1) + L"/100 — victoires : ";
+        EXPECT_EQ(suivie.progression[static_cast<size_t>(i)].rfind(attendu, 0), 0u) << i;
+    }
+    const std::wstring fin = Victoires(victoires[0], victoires[1]);
+    EXPECT_EQ(Progression(), L"Partie 100/100 — " + fin);
+    EXPECT_EQ(DerniereLigne(), L"Série terminée — parties jouées : 100/100 — " + fin);
+
+    // The progress follows the language, as every label does.
+    Commande(ID_ENGLISH);
+    ASSERT_TRUE(Repeint());
+    const std::wstring scores = Joueur1().nom + L" " + std::to_wstring(victoires[0]) + L", " + Joueur2().nom +
+                                L" " + std::to_wstring(victoires[1]);
+    EXPECT_EQ(Progression(), L"Game 100/100 — wins: " + scores);
+    Commande(ID_ESPAGNOL);
+    ASSERT_TRUE(Repeint());
+    EXPECT_EQ(Progression(), L"Partida 100/100 — victorias: " + scores);
+}
+
+TEST_F(SerieFenetre, UneSerieArreteeSeClotUneFois) {
+    // Esc reaches the first yield: the first game ends and no other starts.
+    PosteEchap();
+    Commande(ID_LANCE);
+    const wxString journal = Journal();
+    const int un = journal.Contains(Joueur1().nom + L" gagne\n") ? 1 : 0;
+    const std::wstring fin = Victoires(un, 1 - un);
+    EXPECT_EQ(Progression(), L"Partie 1/100 — " + fin);
+    EXPECT_EQ(DerniereLigne(), L"Série interrompue — parties jouées : 1/100 — " + fin);
+    size_t bilans = 0;
+    for (size_t p = journal.find(L"Série "); p != wxString::npos; p = journal.find(L"Série ", p + 1)) ++bilans;
+    EXPECT_EQ(bilans, 1u);
+    for (Tgraphique* vue : {Principale().m_vueGrilleAdversaire, Principale().m_vueVotreGrilleVue,
+                            Principale().m_vueVotreGrille, Principale().m_vueGrilleConnue})
+        EXPECT_TRUE(vue->AJour());
+}

@@ -1,0 +1,168 @@
+// Drawing what changed: during machine play a grid view would otherwise
+// redraw its whole board, bevels and all, after every shot.
+//
+// Each square draws inside its own pixels only (a ship tile's outline would
+// otherwise reach its neighbours' first row and column), so a square can be
+// drawn alone, and a region is drawn exactly as a whole drawing leaves it:
+// one cached bitmap holds the background, the board, the labels and every
+// square empty; over it go the squares of the region that are not empty,
+// each over its pixels of a second bitmap without the squares, as in a
+// whole drawing.
+#include <algorithm>
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+
+#include "views/Tgraphique.h"
+
+bool Tgraphique::TCleFond::operator==(const TCleFond& autre) const {
+    return taille == autre.taille && cote == autre.cote && reperes == autre.reperes &&
+           visible == autre.visible && fond == autre.fond && sombre == autre.sombre &&
+           clair == autre.clair && eau == autre.eau;
+}
+
+Tgraphique::TCleFond Tgraphique::CleFond() const {
+    TCleFond cle;
+    cle.taille = GetClientSize();
+    cle.cote = m_cote;
+    cle.reperes = m_reperes;
+    cle.visible = m_visible;
+    cle.fond = GetBackgroundColour();
+    cle.sombre = m_plateauSombre;
+    cle.clair = m_plateauClair;
+    cle.eau = m_eau;
+    // Not the font nor the text colour: the view keeps those it was built
+    // with, and asking the toolkit for them costs more than a square.
+    return cle;
+}
+
+const wxBitmap& Tgraphique::Fond() {
+    const TCleFond cle = CleFond();
+    if (m_fond.IsOk() && cle == m_cleFond) return m_fond;
+    m_cleFond = cle;
+    m_fondGraphique = m_plateauGraphique = wxGraphicsBitmap();
+    for (wxBitmap* image : {&m_plateau, &m_fond}) {
+        *image = wxBitmap(std::max(cle.taille.x, 1), std::max(cle.taille.y, 1), 24);
+        wxMemoryDC dc(*image);
+        dc.SetBackground(wxBrush(cle.fond));
+        dc.Clear();
+        // What a paint device context of this window starts with.
+        dc.SetFont(GetFont());
+        dc.SetTextForeground(GetForegroundColour());
+        if (!m_visible) continue;
+        DessinePlateau(dc);
+        DessineReperes(dc, true);
+        DessineReperes(dc, false);
+        if (image == &m_plateau) continue;
+        const int cote = std::min(m_cote, TailleMaxGrille);
+        for (int c = 0; c < cote; ++c)
+            for (int l = 0; l < cote; ++l) DessineCaseSeule(dc, TCase{CaseVide, c, l, nullptr});
+    }
+    return m_fond;
+}
+
+void Tgraphique::OublieDessin() {
+    for (auto* tableau : {&m_dessinees, &m_demandees})
+        for (auto& colonne : *tableau) std::fill(std::begin(colonne), std::end(colonne), ApparenceInconnue);
+}
+
+bool Tgraphique::AJour() const {
+    if (m_graphe || !m_cases || !m_visible) return true;
+    if (!m_fond.IsOk() || !(CleFond() == m_cleFond)) return false;
+    const int cote = std::min(m_cote, TailleMaxGrille);
+    for (int c = 0; c < cote; ++c)
+        for (int l = 0; l < cote; ++l)
+            if (m_dessinees[c][l] != Apparence(c, l)) return false;
+    return true;
+}
+
+uint32_t Tgraphique::Apparence(int colonne, int ligne) const {
+    return static_cast<uint32_t>(m_cases[colonne][ligne].etat);
+}
+
+wxRect Tgraphique::RectangleCase(int colonne, int ligne) const {
+    // From this square's corner to the next one's, so that neighbours share
+    // no pixel and leave none between them.
+    const wxPoint a = PlateauVersEcran(CoinCase(colonne, ligne));
+    const wxPoint b = PlateauVersEcran(CoinCase(colonne + 1, ligne + 1));
+    return wxRect(a, wxSize(b.x - a.x, b.y - a.y));
+}
+
+void Tgraphique::DessineCaseSeule(wxDC& dc, const TCase& c, const wxGraphicsBitmap* dessous) {
+    const wxRect rectangle = RectangleCase(c.colonne, c.ligne);
+    if (rectangle.IsEmpty()) return;
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (gc) {
+        // Within whatever clipping the device has already.
+        gc->PushState();
+        gc->Clip(rectangle.x, rectangle.y, rectangle.width, rectangle.height);
+        if (dessous) gc->DrawBitmap(*dessous, 0, 0, m_plateau.GetWidth(), m_plateau.GetHeight());
+    }
+    DessineCase(dc, c);
+    if (gc) gc->PopState();
+}
+
+void Tgraphique::RafraichitCase(int colonne, int ligne) {
+    m_demandees[colonne][ligne] = Apparence(colonne, ligne);
+    RefreshRect(RectangleCase(colonne, ligne), false);
+}
+
+wxRegion Tgraphique::RafraichitChangements() {
+    wxRegion zone;
+    if (m_graphe || !m_cases) return zone;
+    if (!m_fond.IsOk() || !(CleFond() == m_cleFond)) {
+        // The view's size, the grid's side, the labels or the colours
+        // changed: everything is drawn anew.
+        OublieDessin();
+        zone = wxRegion(wxRect(GetClientSize()));
+        Refresh(false);
+        return zone;
+    }
+    if (!m_visible) return zone;
+    const int cote = std::min(m_cote, TailleMaxGrille);
+    for (int c = 0; c < cote; ++c)
+        for (int l = 0; l < cote; ++l) {
+            // Asked for already: the repaint will draw it as it is then.
+            if (Apparence(c, l) == m_demandees[c][l]) continue;
+            RafraichitCase(c, l);
+            zone.Union(RectangleCase(c, l));
+        }
+    return zone;
+}
+
+void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
+    if (zone.IsEmpty()) return;
+    const bool fondPerime = !m_fond.IsOk() || !(CleFond() == m_cleFond);
+    const wxBitmap& fond = Fond();
+    if (fondPerime && zone.Contains(wxRect(GetClientSize())) != wxInRegion) {
+        // The rest of the view was drawn for other keys.
+        OublieDessin();
+        Refresh(false);
+    }
+    // The region itself, not its bounding box: squares outside it are not
+    // drawn, so the bitmap must not cover them.
+    dc.SetDeviceClippingRegion(zone);
+    if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
+        // Converted once, not at every paint.
+        if (m_fondGraphique.IsNull()) m_fondGraphique = gc->CreateBitmap(fond);
+        if (m_plateauGraphique.IsNull()) m_plateauGraphique = gc->CreateBitmap(m_plateau);
+        gc->DrawBitmap(m_fondGraphique, 0, 0, fond.GetWidth(), fond.GetHeight());
+    } else {
+        dc.DrawBitmap(fond, 0, 0);
+    }
+    if (m_visible && m_cases) {
+        const int cote = std::min(m_cote, TailleMaxGrille);
+        for (int c = 0; c < cote; ++c)
+            for (int l = 0; l < cote; ++l) {
+                const wxRegionContain dedans = zone.Contains(RectangleCase(c, l));
+                if (dedans == wxOutRegion) continue;
+                // The bitmap shows it empty already (a look is that of an
+                // empty square only when nothing else marks the square).
+                if (Apparence(c, l) != static_cast<uint32_t>(CaseVide))
+                    DessineCaseSeule(dc, m_cases[c][l], m_plateauGraphique.IsNull() ? nullptr : &m_plateauGraphique);
+                // A square drawn in part still shows its old look elsewhere.
+                if (dedans == wxInRegion) m_dessinees[c][l] = m_demandees[c][l] = Apparence(c, l);
+            }
+    }
+    dc.DestroyClippingRegion();
+}
