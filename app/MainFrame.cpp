@@ -130,11 +130,7 @@ void MainFrame::Construit() {
 
     m_fichier = "default.qelmor";
     m_cheminDefaut = CheminProfils();
-    // On the first start there is no profile yet: it is made without a word.
-    if (!wxFileExists(CheminProfils()) || !ChargeProfils(CheminProfils())) {
-        EnregistreProfils();
-        ChargeProfils(CheminProfils());
-    }
+    ChargeProfilsAuDepart();
 
     m_pret = true;
 }

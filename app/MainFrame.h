@@ -20,6 +20,7 @@ class wxTextCtrl;
 class APropos;
 class FichePerso;
 class Tgraphique;
+struct TEchecProfils;
 
 class MainFrame : public wxFrame, public TFenetreJeu {
 public:
@@ -35,9 +36,10 @@ public:
     void EcritJournal(const wxString& texte);
 
     // Profiles
-    bool ChargeProfils(const wxString& chemin);
+    bool ChargeProfils(const wxString& chemin, TEchecProfils* echec = nullptr);
     bool EnregistreProfils();
     wxString CheminProfils() const;
+    void ChargeProfilsAuDepart();  // the default file, created only when missing
     // The title names the profile file unless it is the default one, marked
     // while what was learned is not saved.
     void MajTitre();
@@ -123,6 +125,9 @@ public:
     wxString m_repertoire;
     wxString m_cheminDefaut;  // the default profile file, loaded at start
     APropos* m_apropos = nullptr;
+    // A profile file that was there at start but could not be read: Save
+    // asks before it replaces what it may still hold.
+    wxString m_cheminIllisible;
     int m_menusOuverts = 0;  // menus of the menu bar open now (submenus included)
 
 private:

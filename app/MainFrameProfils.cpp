@@ -2,6 +2,7 @@
 // Open, Save and Save-as commands.
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/msgdlg.h>
 
 #include "app/MainFrame.h"
 #include "game/PersonnalitesEnJeu.h"
@@ -39,9 +40,11 @@ wxString Filtres(const std::wstring& nomFichiers) {
 
 wxString MainFrame::CheminProfils() const { return m_repertoire + "/" + m_fichier; }
 
-bool MainFrame::ChargeProfils(const wxString& chemin) {
-    const bool ok =
-        ::ChargeProfils(CheminSysteme(chemin), wxFileName(chemin).GetFullName().ToStdWstring());
+bool MainFrame::ChargeProfils(const wxString& chemin, TEchecProfils* echec) {
+    const bool ok = ::ChargeProfils(CheminSysteme(chemin),
+                                    wxFileName(chemin).GetFullName().ToStdWstring(), echec);
+    // Read at last: it holds nothing a save could lose.
+    if (ok && chemin == m_cheminIllisible) m_cheminIllisible.clear();
     if (ok && m_pret && m_fiche && m_fiche->IsShown()) {
         m_fiche->RemplitListe();
         m_fiche->Refresh();
@@ -51,13 +54,47 @@ bool MainFrame::ChargeProfils(const wxString& chemin) {
 }
 
 bool MainFrame::EnregistreProfils() {
-    const bool ok = ::EnregistreProfils(CheminSysteme(CheminProfils()), m_fichier.ToStdWstring());
+    // A file unreadable at start may still hold the player's history: it is
+    // replaced only when the player says so, whichever command saves.
+    if (!m_cheminIllisible.empty() && CheminProfils() == m_cheminIllisible &&
+        wxMessageBox(Traduit(L"Ce fichier n'a pas pu être lu au démarrage : l'enregistrer remplacera tout ce qu'il contient. Continuer ?"),
+                     Traduit(L"Remplacer le fichier ?"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
+                     this) != wxYES)
+        return false;
+    TEchecProfils echec;
+    const bool ok = ::EnregistreProfils(CheminSysteme(CheminProfils()), m_fichier.ToStdWstring(), &echec);
+    if (ok && CheminProfils() == m_cheminIllisible) m_cheminIllisible.clear();
+    // The log may be out of sight: what did not reach the disk is said aloud.
+    if (!ok)
+        Message(MessageEchecEnregistrement(m_fichier.ToStdWstring(), echec),
+                Traduit(L"Enregistrement impossible"));
     // The player's own saves are told; the default file made at the first
     // start is not.
     if (ok && m_pret) EcritJournal(Traduit(L"Personnalités enregistrées dans ") + CheminProfils());
     MajTitre();
     Refresh();
     return ok;
+}
+
+void MainFrame::ChargeProfilsAuDepart() {
+    // On the first start there is no profile yet: it is made without a word.
+    if (NomLibre(CheminSysteme(CheminProfils()))) {
+        if (EnregistreProfils()) ChargeProfils(CheminProfils());
+        return;
+    }
+    TEchecProfils echec;
+    if (ChargeProfils(CheminProfils(), &echec)) return;
+    // Something is there that cannot be read now (rights, a link to a drive
+    // not mounted, a damaged disk): it may be the player's whole history, so
+    // it stays untouched and the game runs on the built-in players.
+    m_cheminIllisible = CheminProfils();
+    const wxString explication = Traduit(L"Le fichier est laissé tel quel : la partie continue avec les joueurs de base.");
+    EcritJournal(explication);
+    const wxString texte = Traduit(L"Erreur: impossible d'ouvrir le fichier ") + m_fichier +
+                           EntreParentheses(echec.Raison()) + "\n\n" + explication;
+    const wxString titre = Traduit(L"Fichier de profils illisible");
+    // Once the window is up, so that the box stands over it.
+    CallAfter([this, texte, titre] { Message(texte.ToStdWstring(), titre.ToStdWstring()); });
 }
 
 void MainFrame::MajTitre() {

@@ -589,4 +589,59 @@ void RemplitCatalogueSuivi(TDictionnaire& d) {
     d.AjouteLigne(L"Les bateaux de %1 que vous n'avez pas trouvés sont hachurés sur la grille de droite",
                   L"The ships of %1 you did not find are hatched on the right-hand grid",
                   L"Los barcos de %1 que no encontró aparecen rayados en la reja de la derecha");
+    // Profile files that cannot be read or written, and why.
+    d.AjouteLigne(L"Erreur: impossible d'enregistrer le fichier ",
+                  L"Error: unable to save the file ",
+                  L"Error: imposible guardar el archivo ");
+    d.AjouteLigne(L"Enregistrement impossible",
+                  L"Save failed",
+                  L"No se pudo guardar");
+    d.AjouteLigne(L"Fichier de profils illisible",
+                  L"Unreadable profile file",
+                  L"Archivo de perfiles ilegible");
+    d.AjouteLigne(L"Le fichier est laissé tel quel : la partie continue avec les joueurs de base.",
+                  L"The file is left as it is: the game goes on with the built-in players.",
+                  L"El archivo se deja tal cual: el juego sigue con los jugadores predeterminados.");
+    d.AjouteLigne(L"Ce fichier n'a pas pu être lu au démarrage : l'enregistrer remplacera tout ce qu'il contient. Continuer ?",
+                  L"This file could not be read at start-up: saving will replace everything it holds. Go on?",
+                  L"Este archivo no se pudo leer al arrancar: guardarlo reemplazará todo su contenido. ¿Continuar?");
+    d.AjouteLigne(L"Remplacer le fichier ?",
+                  L"Replace the file?",
+                  L"¿Reemplazar el archivo?");
+    d.AjouteLigne(L"permission refusée",
+                  L"permission denied",
+                  L"permiso denegado");
+    d.AjouteLigne(L"disque plein",
+                  L"disk full",
+                  L"disco lleno");
+    d.AjouteLigne(L"dossier absent",
+                  L"missing folder",
+                  L"carpeta inexistente");
+    d.AjouteLigne(L"fichier absent",
+                  L"missing file",
+                  L"archivo inexistente");
+    d.AjouteLigne(L"disque en lecture seule",
+                  L"read-only disk",
+                  L"disco de solo lectura");
+    d.AjouteLigne(L"c'est un dossier",
+                  L"it is a folder",
+                  L"es una carpeta");
+    d.AjouteLigne(L"ce n'est pas un fichier ordinaire",
+                  L"not a regular file",
+                  L"no es un archivo normal");
+    d.AjouteLigne(L"erreur de lecture sur le disque",
+                  L"disk read error",
+                  L"error de lectura del disco");
+    d.AjouteLigne(L"erreur d'écriture sur le disque",
+                  L"disk write error",
+                  L"error de escritura en el disco");
+    d.AjouteLigne(L"fichier trop gros (plus d'un million de joueurs)",
+                  L"file too large (more than a million players)",
+                  L"archivo demasiado grande (más de un millón de jugadores)");
+    d.AjouteLigne(L"le fichier a changé pendant la lecture",
+                  L"the file changed while it was read",
+                  L"el archivo cambió durante la lectura");
+    d.AjouteLigne(L"mémoire insuffisante",
+                  L"not enough memory",
+                  L"memoria insuficiente");
 }

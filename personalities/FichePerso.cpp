@@ -2,7 +2,7 @@
 #include "personalities/FichePerso.h"
 
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include "personalities/BoiteJoueurs.h"
 #include <wx/dcclient.h>
 #include <wx/icon.h>
 #include <wx/stattext.h>
@@ -45,7 +45,7 @@ FichePerso::FichePerso(wxWindow* parent, wxWindowID id, TPersonnalite* persoJoue
     AppliquePolicePetite(this);
 
     // The player box keeps this place: the layout never moves it.
-    m_choixJoueur = new wxComboBox(this, ID_CHOIX_JOUEUR, wxEmptyString, wxPoint(5, 5),
+    m_choixJoueur = new TBoiteJoueurs(this, ID_CHOIX_JOUEUR, wxEmptyString, wxPoint(5, 5),
                                    wxSize(190, 25), 0, nullptr, wxTE_PROCESS_ENTER,
                                    wxDefaultValidator, "comboBox");
     RemplitListe();

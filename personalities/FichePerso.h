@@ -6,7 +6,7 @@
 struct TPersonnalite;
 class Tgraphique;
 class wxButton;
-class wxComboBox;
+class wxOwnerDrawnComboBox;
 class wxStaticText;
 
 class FichePerso : public wxFrame {
@@ -24,7 +24,7 @@ public:
     void OnChoixJoueur(wxCommandEvent& event);
     void OnNouveauJoueur(wxCommandEvent& event);
 
-    wxComboBox* m_choixJoueur = nullptr;
+    wxOwnerDrawnComboBox* m_choixJoueur = nullptr;  // a TBoiteJoueurs
     Tgraphique* m_grapheJoueur = nullptr;
     Tgraphique* m_grapheAdversaire = nullptr;
     wxStaticText* m_texteScore = nullptr;

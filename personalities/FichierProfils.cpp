@@ -4,17 +4,26 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "game/FenetreJeu.h"
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
+#include "personalities/AppelsFichiers.h"
+#include "personalities/GardeSignaux.h"
 #include "personalities/ListePersonnalites.h"
+#include "personalities/ProvisoiresProfils.h"
 
 namespace {
 constexpr std::size_t TailleEnregistrement = sizeof(TPersonnalite);
+// How long a pipe may keep the game waiting for its next bytes.
+constexpr int AttentePipeMs = 30000;
 
 std::wstring MessageErreur(const std::wstring& nomFichier) {
     return Traduit(L"Erreur: impossible d'ouvrir le fichier ") + nomFichier;
@@ -31,7 +40,7 @@ public:
     bool Ferme() {  // close errors count: they may be a failed delayed write
         const int fd = m_fd;
         m_fd = -1;
-        return ::close(fd) == 0;
+        return AppelsFichiers().ferme(fd) == 0;
     }
 
 private:
@@ -39,12 +48,20 @@ private:
 };
 
 // As much of `taille` as the file gives: a record is only short at the end.
+// A pipe that has nothing yet is waited for, within reason.
 long LitTout(int fd, char* tampon, std::size_t taille) {
     std::size_t lus = 0;
     while (lus < taille) {
-        const ssize_t n = ::read(fd, tampon + lus, taille - lus);
+        const ssize_t n = AppelsFichiers().lit(fd, tampon + lus, taille - lus);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return lus > 0 ? static_cast<long>(lus) : -1;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd attente{fd, POLLIN, 0};
+            const int pret = ::poll(&attente, 1, AttentePipeMs);
+            if (pret > 0 || (pret < 0 && errno == EINTR)) continue;
+            return pret == 0 ? -ETIMEDOUT : -errno;
+        }
+        // Bytes already read are no record: the whole read fails.
+        if (n < 0) return errno > 0 ? -errno : -EIO;
         if (n == 0) break;
         lus += static_cast<std::size_t>(n);
     }
@@ -53,21 +70,17 @@ long LitTout(int fd, char* tampon, std::size_t taille) {
 
 bool EcritTout(int fd, const char* octets, std::size_t taille) {
     while (taille > 0) {
-        const ssize_t n = ::write(fd, octets, taille);
+        const ssize_t n = AppelsFichiers().ecrit(fd, octets, taille);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) {  // no progress and no reason: the disk took nothing
+            errno = ENOSPC;
+            return false;
+        }
         octets += n;
         taille -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-// Where the bytes really go: through a link to the file it names, as a
-// plain write to the path would have done.
-std::string CheminReel(const std::string& chemin) {
-    char reel[PATH_MAX];
-    if (::realpath(chemin.c_str(), reel)) return reel;
-    return chemin;
 }
 
 std::string Dossier(const std::string& chemin) {
@@ -75,6 +88,11 @@ std::string Dossier(const std::string& chemin) {
     if (barre == std::string::npos) return ".";
     if (barre == 0) return "/";
     return chemin.substr(0, barre);
+}
+
+std::string Base(const std::string& chemin) {
+    const std::size_t barre = chemin.rfind('/');
+    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
 }
 
 // The mode a file created at this path would get: the old file's own, or
@@ -87,79 +105,242 @@ mode_t ModeFichier(const std::string& chemin) {
     return 0666 & ~masque;
 }
 
-bool EcritListe(const std::string& chemin) {
+// Opens the file for reading and tells how long it is (-1 for a pipe).
+int OuvrePourLire(const std::string& chemin, long long& longueur, TEchecProfils& echec) {
+    // Not blocking: a pipe standing at that name must not hang the game
+    // before it has a writer.
+    const int fd = AppelsFichiers().ouvre(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        echec = TEchecProfils::DuSysteme(errno, false);
+        return -1;
+    }
+    struct stat etat;
+    if (::fstat(fd, &etat) != 0) echec = TEchecProfils::DuSysteme(errno, false);
+    else if (S_ISDIR(etat.st_mode)) echec = TEchecProfils::DuSysteme(EISDIR, false);
+    else if (S_ISFIFO(etat.st_mode)) longueur = -1;
+    else if (!S_ISREG(etat.st_mode)) echec = TEchecProfils::Refus(TEchecProfils::PasUnFichier, false);
+    else if (etat.st_size > LimiteProfils) echec = TEchecProfils::Refus(TEchecProfils::TropGrand, false);
+    else longueur = etat.st_size;
+    if (echec) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Writes the list into a new temporary file beside `cible` and renames it
+// over `cible` once it is whole on disk: a failed or interrupted save leaves
+// the old file as it was.
+bool EcritListe(const std::string& cible, TEchecProfils& echec) {
+    TAppelsFichiers& appels = AppelsFichiers();
     TListePersonnalites& liste = TListePersonnalites::Instance();
-    const std::string cible = CheminReel(chemin);
-    // A file the player may not write stays as it is, as with a plain write.
-    if (::access(cible.c_str(), F_OK) == 0 && ::access(cible.c_str(), W_OK) != 0) return false;
-    // The new content goes beside the old file and replaces it only once it
-    // is whole on disk: a failed or interrupted save leaves the old file as
-    // it was.
-    std::string modele = cible + ".XXXXXX";
-    TDescripteur fichier(::mkstemp(&modele[0]));
-    if (fichier.fd() < 0) return false;
+    NettoieProvisoires(Dossier(cible), Base(cible));
+    std::string modele = ModeleProvisoire(cible);
+    TDescripteur fichier(appels.creeProvisoire(&modele[0]));
+    if (fichier.fd() < 0) {
+        echec = TEchecProfils::DuSysteme(errno, true);
+        return false;
+    }
     const std::string provisoire = modele;
+    // Marks the file as in use, so that no other save takes it for debris.
+    ::flock(fichier.fd(), LOCK_EX | LOCK_NB);
+    TGardeProvisoire garde(provisoire);
+
     bool ok = ::fchmod(fichier.fd(), ModeFichier(cible)) == 0;
-    for (int i = 0; ok && i < liste.Taille(); ++i)
-        ok = EcritTout(fichier.fd(), reinterpret_cast<const char*>(&liste.Element(i)),
-                       TailleEnregistrement);
-    ok = ok && ::fsync(fichier.fd()) == 0;
-    ok = fichier.Ferme() && ok;
-    ok = ok && ::rename(provisoire.c_str(), cible.c_str()) == 0;
+    // Whole blocks of records: a million players are not a million writes.
+    constexpr int ParBloc = 512;
+    std::vector<TPersonnalite> bloc;
+    bloc.reserve(ParBloc);
+    for (int i = 0; ok && i < liste.Taille(); i += ParBloc) {
+        bloc.clear();
+        for (int j = i; j < liste.Taille() && j < i + ParBloc; ++j) bloc.push_back(liste.Element(j));
+        ok = EcritTout(fichier.fd(), reinterpret_cast<const char*>(bloc.data()),
+                       bloc.size() * TailleEnregistrement);
+    }
+    ok = ok && appels.synchronise(fichier.fd()) == 0;
+    int code = errno;
+    if (!fichier.Ferme() && ok) {
+        ok = false;
+        code = errno;
+    }
+    if (ok && appels.renomme(provisoire.c_str(), cible.c_str()) != 0) {
+        ok = false;
+        code = errno;
+    }
     if (!ok) {
         ::unlink(provisoire.c_str());
+        echec = TEchecProfils::DuSysteme(code, true);
         return false;
     }
     // The new name itself must reach the disk.
-    TDescripteur dossier(::open(Dossier(cible).c_str(), O_RDONLY | O_DIRECTORY));
+    TDescripteur dossier(::open(Dossier(cible).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dossier.fd() >= 0) ::fsync(dossier.fd());
     return true;
 }
 }  // namespace
 
-std::vector<TPersonnalite> LitProfils(long long longueur, const TLecture& lit) {
-    std::vector<TPersonnalite> enregistrements;
-    TPersonnalite tampon(L"sans nom");
-    long long total = 0;
-    while (total < longueur) {
-        const long n = lit(reinterpret_cast<char*>(&tampon), TailleEnregistrement);
-        // A source that gives nothing more would otherwise repeat the last
-        // record for ever.
-        if (n <= 0) break;
-        total += n;
-        enregistrements.push_back(tampon);
-    }
-    return enregistrements;
+bool NomLibre(const std::string& chemin) {
+    struct stat etat;
+    return ::lstat(chemin.c_str(), &etat) != 0 && errno == ENOENT;
 }
 
-bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier) {
-    // Not blocking: a pipe standing at that name must not hang the game.
-    TDescripteur fichier(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+bool CibleEcriture(const std::string& chemin, std::string& cible, TEchecProfils& echec) {
+    echec = TEchecProfils();
     struct stat etat;
-    // A folder is no file to read records from.
-    if (fichier.fd() < 0 || ::fstat(fichier.fd(), &etat) != 0 || S_ISDIR(etat.st_mode)) {
-        EcritJournal(MessageErreur(nomFichier));
+    if (::stat(chemin.c_str(), &etat) == 0) {
+        // Replacing a device, a pipe or a socket by a file would break what
+        // uses it: only a regular file is ours to replace.
+        if (S_ISDIR(etat.st_mode)) echec = TEchecProfils::DuSysteme(EISDIR, true);
+        else if (!S_ISREG(etat.st_mode)) echec = TEchecProfils::Refus(TEchecProfils::PasUnFichier, true);
+        if (echec) return false;
+        char reel[PATH_MAX];
+        if (!::realpath(chemin.c_str(), reel)) {
+            echec = TEchecProfils::DuSysteme(errno, true);
+            return false;
+        }
+        // A file the player may not write stays as it is, as with a plain write.
+        if (::access(reel, W_OK) != 0) {
+            echec = TEchecProfils::DuSysteme(errno, true);
+            return false;
+        }
+        cible = reel;
+        return true;
+    }
+    if (errno != ENOENT) {
+        echec = TEchecProfils::DuSysteme(errno, true);
         return false;
     }
-    const std::vector<TPersonnalite> enregistrements = LitProfils(
-        static_cast<long long>(etat.st_size),
-        [&fichier](char* tampon, std::size_t taille) { return LitTout(fichier.fd(), tampon, taille); });
+    // A new name, perhaps at the end of links: the file they name is
+    // created, as a plain write would, and the links stay.
+    std::string nom = chemin;
+    for (int liens = 0;; ++liens) {
+        struct stat lien;
+        if (::lstat(nom.c_str(), &lien) != 0) break;
+        if (!S_ISLNK(lien.st_mode) || liens >= 40) {
+            echec = TEchecProfils::DuSysteme(S_ISLNK(lien.st_mode) ? ELOOP : ENOENT, true);
+            return false;
+        }
+        char suite[PATH_MAX];
+        const ssize_t n = ::readlink(nom.c_str(), suite, sizeof suite - 1);
+        if (n < 0) {
+            echec = TEchecProfils::DuSysteme(errno, true);
+            return false;
+        }
+        suite[n] = '\0';
+        nom = suite[0] == '/' ? std::string(suite) : Dossier(nom) + "/" + suite;
+    }
+    // The folder must be there; named as the system knows it, so that two
+    // names of one new file compare equal.
+    char dossier[PATH_MAX];
+    if (!::realpath(Dossier(nom).c_str(), dossier)) {
+        echec = TEchecProfils::DuSysteme(errno, true);
+        return false;
+    }
+    const std::string reel = dossier;
+    cible = (reel == "/" ? reel : reel + "/") + Base(nom);
+    return true;
+}
 
-    TListePersonnalites& liste = TListePersonnalites::Instance();
-    liste.Vide();
-    for (const TPersonnalite& p : enregistrements) liste.Ajoute(p);
+bool PeutEnregistrerProfils(const std::string& chemin, long long octets, TEchecProfils& echec) {
+    std::string cible;
+    if (!CibleEcriture(chemin, cible, echec)) return false;
+    std::string modele = ModeleProvisoire(cible);
+    const int fd = AppelsFichiers().creeProvisoire(&modele[0]);
+    if (fd < 0) {
+        echec = TEchecProfils::DuSysteme(errno, true);
+        return false;
+    }
+    struct statvfs disque;
+    const bool place = ::fstatvfs(fd, &disque) != 0 ||
+                       static_cast<long double>(disque.f_bavail) * disque.f_frsize >= octets;
+    ::close(fd);
+    ::unlink(modele.c_str());
+    if (!place) echec = TEchecProfils::DuSysteme(ENOSPC, true);
+    return place;
+}
+
+TLectureProfils LitProfils(long long longueur, const TLecture& lit, long long limite) {
+    TLectureProfils lecture;
+    std::vector<TPersonnalite>& enregistrements = lecture.enregistrements;
+    if (longueur > 0) enregistrements.reserve(static_cast<std::size_t>(longueur / TailleEnregistrement + 1));
+    TPersonnalite tampon(L"sans nom");
+    long long total = 0;
+    while (longueur < 0 || total < longueur) {
+        if (total >= limite) {
+            lecture.echec = TEchecProfils::Refus(TEchecProfils::TropGrand, false);
+            break;
+        }
+        const long n = lit(reinterpret_cast<char*>(&tampon), TailleEnregistrement);
+        if (n < 0) {
+            lecture.echec = TEchecProfils::DuSysteme(static_cast<int>(-n), false);
+            break;
+        }
+        if (n == 0) {
+            // A pipe ends where it ends; a file that ends before its length
+            // was cut while read, and half of it is no profile.
+            if (longueur >= 0) lecture.echec = TEchecProfils::Refus(TEchecProfils::Raccourci, false);
+            break;
+        }
+        total += n;
+        enregistrements.push_back(tampon);
+        // Only the last record may be short: a file that gives less before
+        // its end did not give what it holds.
+        if (n < static_cast<long>(TailleEnregistrement)) {
+            if (longueur >= 0 && total < longueur)
+                lecture.echec = TEchecProfils::Refus(TEchecProfils::Raccourci, false);
+            break;
+        }
+    }
+    if (lecture.echec) enregistrements.clear();
+    return lecture;
+}
+
+bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie) {
+    TLectureProfils lecture;
+    long long longueur = 0;
+    {
+        TDescripteur fichier(OuvrePourLire(chemin, longueur, lecture.echec));
+        if (fichier.fd() >= 0) {
+            try {
+                lecture = LitProfils(longueur, [&fichier](char* tampon, std::size_t taille) {
+                    return LitTout(fichier.fd(), tampon, taille);
+                });
+            } catch (const std::bad_alloc&) {
+                lecture = TLectureProfils();
+                lecture.echec = TEchecProfils::DuSysteme(ENOMEM, false);
+            }
+        }
+    }
+    if (lecture.echec) {
+        // Whatever was read is dropped: the players keep what they learned.
+        std::wstring ligne = MessageErreur(nomFichier);
+        // A missing file says it all; anything else says why.
+        if (!lecture.echec.Absent()) ligne += EntreParentheses(lecture.echec.Raison());
+        EcritJournal(ligne);
+        if (echecSortie) *echecSortie = lecture.echec;
+        return false;
+    }
+    TListePersonnalites::Instance().Remplace(std::move(lecture.enregistrements));
     DonneProfilsAuxJoueurs();
     return true;
 }
 
-bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier) {
+std::wstring MessageEchecEnregistrement(const std::wstring& nomFichier, const TEchecProfils& echec) {
+    return Traduit(L"Erreur: impossible d'enregistrer le fichier ") + nomFichier +
+           EntreParentheses(echec.Raison());
+}
+
+bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie) {
     TListePersonnalites& liste = TListePersonnalites::Instance();
     if (liste.Taille() == 0) liste.Reinitialise();
-    if (EcritListe(chemin)) {
+    TEchecProfils echec;
+    std::string cible;
+    if (CibleEcriture(chemin, cible, echec) && EcritListe(cible, echec)) {
         MarquePersonnalitesEnregistrees();
         return true;
     }
     // A save that did not happen must not pass for one.
-    EcritJournal(MessageErreur(nomFichier));
+    EcritJournal(MessageEchecEnregistrement(nomFichier, echec));
+    if (echecSortie) *echecSortie = echec;
     return false;
 }

@@ -5,20 +5,50 @@
 #include <string>
 #include <vector>
 
+#include "personalities/EchecProfils.h"
 #include "personalities/Personnalite.h"
 
+// Far above any real use (a million players, 140 MB), far below what would
+// exhaust the memory: a bigger file is refused before it is read.
+constexpr long long LimiteProfils = 1000000LL * sizeof(TPersonnalite);
+
 // Loads the file into the personality list and hands the records to the two
-// sides (DonneProfilsAuxJoueurs, game/PersonnalitesEnJeu.h). On failure logs the error line (naming `nomFichier`), leaves the
-// list untouched and returns false.
-bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier);
+// sides (DonneProfilsAuxJoueurs, game/PersonnalitesEnJeu.h). On any
+// failure (the file cannot be opened, is no file, is too big,
+// fails or ends early while read) logs the error line naming `nomFichier`
+// with the reason, leaves the list and the sides untouched, fills `echec`
+// when given and returns false.
+bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier,
+                   TEchecProfils* echec = nullptr);
 // Writes the list to the file, replacing it whole only once the new content
-// is safely on disk. On failure logs the error line and returns false.
-bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier);
+// is safely on disk; through a link, the file it names is written and the
+// link stays. Refuses folders, devices, pipes and sockets. On failure logs
+// the error line with the reason, fills `echec` when given and returns false.
+bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier,
+                       TEchecProfils* echec = nullptr);
+// The error line of a failed save, as the log and the message box give it.
+std::wstring MessageEchecEnregistrement(const std::wstring& nomFichier, const TEchecProfils& echec);
+
+// Whether nothing at all stands at that name, not even a dangling link.
+bool NomLibre(const std::string& chemin);
+// The file a save to `chemin` would write: the path itself or the end of its
+// links. False with the reason when that is no regular file, cannot be
+// written, or has no folder to go in.
+bool CibleEcriture(const std::string& chemin, std::string& cible, TEchecProfils& echec);
+// Whether a save of `octets` bytes could go to `chemin` now: its target, a
+// temporary file beside it, room on the disk.
+bool PeutEnregistrerProfils(const std::string& chemin, long long octets, TEchecProfils& echec);
 
 // Gives up to `taille` bytes of the source: how many it gave, 0 when it has
-// no more, a negative number on a read error.
+// no more, minus the system's error number on a read error.
 using TLecture = std::function<long(char* tampon, std::size_t taille)>;
-// The records of a source announced `longueur` bytes long, read 140 bytes at
-// a time into one buffer record: a short last read keeps the rest of what the
-// buffer held before. Stops early when the source gives nothing or fails.
-std::vector<TPersonnalite> LitProfils(long long longueur, const TLecture& lit);
+struct TLectureProfils {
+    std::vector<TPersonnalite> enregistrements;
+    TEchecProfils echec;  // when set, the records read are not to be used
+};
+// The records of a source announced `longueur` bytes long (negative: a pipe,
+// read to its end), read 140 bytes at a time into one buffer record: a short
+// last read keeps the rest of what the buffer held before. A read error, a
+// source that ends before its length, or more than `limite` bytes fail.
+TLectureProfils LitProfils(long long longueur, const TLecture& lit,
+                           long long limite = LimiteProfils);

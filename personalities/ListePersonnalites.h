@@ -1,6 +1,7 @@
 // The one process-wide list of personalities: what a profile file holds.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "personalities/Personnalite.h"
@@ -17,6 +18,8 @@ public:
     int Indice(const std::wstring& nom) const;
     void Reinitialise();
     void Vide() { m_entrees.clear(); }
+    // All entries at once: a loaded file's records, without a copy.
+    void Remplace(std::vector<TPersonnalite> entrees) { m_entrees = std::move(entrees); }
 
 private:
     TListePersonnalites();

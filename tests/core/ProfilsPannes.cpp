@@ -2,6 +2,7 @@
 // that stop early, too few records, saves that fail half-way.
 #include "tests/core/ProfilsOutils.h"
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -27,26 +28,44 @@ struct TSourceScriptee {
     }
 };
 
-TEST(ProfilsLecture, UneSourceQuiSeTaitOuEchoueArreteLaLecture) {
+TEST(ProfilsLecture, UneSourceQuiSeTaitOuEchoueFaitEchouerLaLecture) {
+    // A file's length is known: ending early is a failure. A pipe's is not
+    // (-1): it ends where it ends, a short last record completed as ever.
     const struct {
         const char* cas;
         long long annonce;
         std::vector<long> script;
+        TEchecProfils::TCause cause;
+        int code;
         size_t enregistrements;
     } cas[] = {
-        {"shorter than announced", 300, {140, 0}, 1},
-        {"nothing at all", 280, {0}, 0},
-        {"short then silent", 1000000, {100, 0}, 1},
-        {"read error after a record", 420, {140, -1}, 1},
-        {"read error at once", 140, {-1}, 0},
+        {"shorter than announced", 300, {140, 0}, TEchecProfils::Raccourci, 0, 0},
+        {"nothing at all", 280, {0}, TEchecProfils::Raccourci, 0, 0},
+        {"short then silent", 1000000, {100, 0}, TEchecProfils::Raccourci, 0, 0},
+        {"read error after a record", 420, {140, -EIO}, TEchecProfils::Systeme, EIO, 0},
+        {"read error at once", 140, {-EIO}, TEchecProfils::Systeme, EIO, 0},
+        {"whole file", 300, {140, 140, 20}, TEchecProfils::Aucune, 0, 3},
+        {"pipe to its end", -1, {140, 20, 0}, TEchecProfils::Aucune, 0, 2},
+        {"empty pipe", -1, {0}, TEchecProfils::Aucune, 0, 0},
+        {"pipe failing", -1, {140, -EIO}, TEchecProfils::Systeme, EIO, 0},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
         TSourceScriptee source{c.script};
-        const auto lus = LitProfils(c.annonce, std::ref(source));
-        EXPECT_EQ(lus.size(), c.enregistrements);
+        const TLectureProfils lecture = LitProfils(c.annonce, std::ref(source));
+        EXPECT_EQ(lecture.echec.cause, c.cause);
+        EXPECT_EQ(lecture.echec.code, c.code);
+        EXPECT_EQ(lecture.enregistrements.size(), c.enregistrements);
         EXPECT_LE(source.appels, c.script.size());
     }
+}
+
+TEST(ProfilsLecture, UnPipeSansFinEstArreteALaBorne) {
+    TSourceScriptee source{std::vector<long>(50, 140)};
+    const TLectureProfils lecture = LitProfils(-1, std::ref(source), 10 * 140);
+    EXPECT_EQ(lecture.echec.cause, TEchecProfils::TropGrand);
+    EXPECT_TRUE(lecture.enregistrements.empty());
+    EXPECT_EQ(source.appels, 10u);
 }
 
 TEST_F(ProfilsTest, UnFichierDeMoinsDeDeuxEnregistrementsRecoitLesJoueursDeBase) {
@@ -76,12 +95,17 @@ TEST_F(ProfilsTest, UnFichierQuiNePeutSOuvrirLaisseLaListeEtLeDit) {
     std::filesystem::create_directory(Chemin("dossier.qelmor"));
     TListePersonnalites::Instance().Ajoute(TPersonnalite(L"Léa"));
     const auto avant = OctetsDeLaListe();
-    for (const char* nom : {"absent.qelmor", "dossier.qelmor"}) {
-        SCOPED_TRACE(nom);
+    // A missing file needs no more words; anything else says why.
+    const struct {
+        const char* nom;
+        const wchar_t* suite;
+    } cas[] = {{"absent.qelmor", L""}, {"dossier.qelmor", L" (it is a folder)"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         fenetre_.journal.clear();
-        const std::wstring nomLarge(nom, nom + std::strlen(nom));
-        EXPECT_FALSE(ChargeProfils(Chemin(nom), nomLarge));
-        EXPECT_EQ(fenetre_.journal, L"Error: unable to open the file " + nomLarge + L"\n");
+        const std::wstring nomLarge(c.nom, c.nom + std::strlen(c.nom));
+        EXPECT_FALSE(ChargeProfils(Chemin(c.nom), nomLarge));
+        EXPECT_EQ(fenetre_.journal, L"Error: unable to open the file " + nomLarge + c.suite + L"\n");
         EXPECT_EQ(OctetsDeLaListe(), avant);
     }
 }
@@ -89,7 +113,7 @@ TEST_F(ProfilsTest, UnFichierQuiNePeutSOuvrirLaisseLaListeEtLeDit) {
 TEST_F(ProfilsTest, UnEnregistrementImpossibleLeDit) {
     TDictionnaire::LangueCourante() = 1;
     EXPECT_FALSE(EnregistreProfils(Chemin("nulle/part.qelmor"), L"part.qelmor"));
-    EXPECT_EQ(fenetre_.journal, L"Error: unable to open the file part.qelmor\n");
+    EXPECT_EQ(fenetre_.journal, L"Error: unable to save the file part.qelmor (missing folder)\n");
 }
 
 TEST_F(ProfilsTest, UnEnregistrementInterrompuLaisseLAncienFichierEntier) {

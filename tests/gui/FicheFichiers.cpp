@@ -213,9 +213,13 @@ TEST_F(FichiersTest, UnEnregistrementImpossibleLeDitDansLeJournal) {
     f.m_repertoire = dossier_ + "/nulle-part";
     f.m_fichier = "default.qelmor";
 
+    MessagesVus();
     Commande(ID_ENREGISTRER);
 
-    EXPECT_EQ(Journal(), "Erreur: impossible d'ouvrir le fichier default.qelmor\n");
+    // Said in the log and aloud, with the reason.
+    const wxString attendu = L"Erreur: impossible d'enregistrer le fichier default.qelmor (dossier absent)";
+    EXPECT_EQ(Journal(), attendu + "\n");
+    EXPECT_EQ(MessagesVus(), std::vector<wxString>{attendu});
 }
 
 }  // namespace

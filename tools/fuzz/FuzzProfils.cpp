@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
             std::memcpy(tampon, donnees + lus, k);
             lus += k;
             return static_cast<long>(k);
-        });
+        }).enregistrements;
     TListePersonnalites& liste = TListePersonnalites::Instance();
     liste.Vide();
     for (const TPersonnalite& p : enregistrements) liste.Ajoute(p);

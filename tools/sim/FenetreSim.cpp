@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "Arret.h"
 #include "Sortie.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
@@ -114,4 +115,8 @@ void TFenetreSim::Gagnant(const std::wstring& texte) {
     parties.push_back(enCours_);
     Signe(-gagnant);
     if (finDePartie) finDePartie(static_cast<int>(parties.size()));
+}
+
+void TFenetreSim::Cede() {
+    if (SignalArret()) interruption = true;
 }

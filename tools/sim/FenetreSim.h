@@ -35,7 +35,9 @@ public:
     void DemandeMajLibelles() override { Evenement(); }
     void Redessine() override { Evenement(); }
     void RedessineFiche() override { Evenement(); }
-    void Cede() override {}  // a placement goes on through its yields
+    // A placement goes on through its yields; a stop signal is taken here,
+    // where the window would take Esc.
+    void Cede() override;
 
     std::vector<TBilanPartie> parties;
     std::vector<float> decisions;   // milliseconds each

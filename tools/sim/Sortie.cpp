@@ -84,13 +84,3 @@ TFichierProvisoire::~TFichierProvisoire() {
     if (flux_) std::fclose(flux_);
     if (!provisoire_.empty()) ::unlink(provisoire_.c_str());
 }
-
-bool PeutEcrire(const std::string& chemin, std::string& erreur) {
-    // A file that is there but not ours to write would not be replaced either.
-    if (::access(chemin.c_str(), F_OK) == 0 && ::access(chemin.c_str(), W_OK) != 0) {
-        erreur = chemin + ": " + std::strerror(EACCES);
-        return false;
-    }
-    TFichierProvisoire essai;
-    return essai.Ouvre(chemin, erreur);
-}

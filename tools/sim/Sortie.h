@@ -22,7 +22,3 @@ private:
     std::string chemin_, provisoire_;
     std::FILE* flux_ = nullptr;
 };
-
-// Whether a file could be created or replaced at that path, tried with a
-// temporary file beside it.
-bool PeutEcrire(const std::string& chemin, std::string& erreur);

@@ -1,12 +1,17 @@
 // quelmor-sim: machine-against-machine games without a window, played by the
 // very functions the window's launch command runs.
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <initializer_list>
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string>
 
+#include "Arret.h"
 #include "FenetreSim.h"
 #include "Niveau.h"
 #include "Options.h"
@@ -21,6 +26,7 @@
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
 #include "personalities/FichierProfils.h"
+#include "personalities/ListePersonnalites.h"
 
 namespace {
 int Echec(const std::string& raison) {
@@ -37,6 +43,57 @@ void Progression(int faites, int total) {
     std::fflush(stderr);
 }
 
+// Whether two names lead to one file: the same file on disk, or the same
+// new name once links and folders are followed.
+bool MemeFichier(const std::string& a, const std::string& b) {
+    struct stat ea, eb;
+    if (::stat(a.c_str(), &ea) == 0 && ::stat(b.c_str(), &eb) == 0)
+        return ea.st_dev == eb.st_dev && ea.st_ino == eb.st_ino;
+    std::string ca, cb;
+    TEchecProfils echec;
+    return CibleEcriture(a, ca, echec) && CibleEcriture(b, cb, echec) && ca == cb;
+}
+
+// Whether --save and --csv can take their files: regular files or new
+// names in folders that are there, with room, and never the CSV over a
+// profile.
+bool VerifieSorties(const TOptions& o, std::string& erreur) {
+    TEchecProfils echec;
+    const long long octets = static_cast<long long>(TListePersonnalites::Instance().Taille()) * sizeof(TPersonnalite);
+    if (!o.sauve.empty() && !PeutEnregistrerProfils(o.sauve, octets, echec)) {
+        erreur = "cannot write " + o.sauve + ": " + echec.RaisonSysteme();
+        return false;
+    }
+    if (o.csv.empty()) return true;
+    if (!PeutEnregistrerProfils(o.csv, 0, echec)) {
+        erreur = "cannot write " + o.csv + ": " + echec.RaisonSysteme();
+        return false;
+    }
+    for (const std::string* profil : {&o.profil, &o.sauve}) {
+        if (!profil->empty() && MemeFichier(o.csv, *profil)) {
+            erreur = "--csv " + o.csv + " names the profile file " + *profil + ": it would be overwritten";
+            return false;
+        }
+    }
+    return true;
+}
+
+// One row per game, in a file that appears whole or not at all.
+bool EcritCsv(const std::string& chemin, const std::vector<TBilanPartie>& parties, std::string& erreur) {
+    std::string cible;
+    TEchecProfils echec;
+    if (!CibleEcriture(chemin, cible, echec)) {
+        erreur = chemin + ": " + echec.RaisonSysteme();
+        return false;
+    }
+    TFichierProvisoire csv;
+    if (!csv.Ouvre(cible, erreur)) return false;
+    std::fputs("winner,shots1,shots2,seconds\n", csv.Flux());
+    for (const TBilanPartie& p : parties)
+        std::fprintf(csv.Flux(), "%d,%d,%d,%.6f\n", p.gagnant, p.tirs[0], p.tirs[1], p.secondes);
+    return csv.Valide(erreur);
+}
+
 std::vector<double> EnDouble(const std::vector<float>& v) { return std::vector<double>(v.begin(), v.end()); }
 }  // namespace
 
@@ -51,11 +108,6 @@ int main(int argc, char** argv) {
         std::fputs(UsageSim, stdout);
         return 0;
     }
-    // Outputs are checked before the run: a long run must not end in nothing.
-    if (!o.sauve.empty() && !PeutEcrire(o.sauve, erreur)) return Echec("cannot write " + erreur);
-    TFichierProvisoire csv;
-    if (!o.csv.empty() && !csv.Ouvre(o.csv, erreur)) return Echec("cannot write " + erreur);
-
     if (!AppliqueNiveau(o, erreur)) return Echec(erreur);
     TFenetreSim fenetre(o.journal);
     FixeFenetre(&fenetre);
@@ -63,8 +115,12 @@ int main(int argc, char** argv) {
     ChoisitRegles(o.grille, o.forme);
     const unsigned graine = o.graineDonnee ? o.graine : static_cast<unsigned>(std::time(nullptr));
     FixeGraine(graine);
-    if (!o.profil.empty() && !ChargeProfils(o.profil, std::wstring(o.profil.begin(), o.profil.end())))
-        return Echec("cannot read profile " + o.profil);
+    TEchecProfils echec;
+    if (!o.profil.empty() && !ChargeProfils(o.profil, std::wstring(o.profil.begin(), o.profil.end()), &echec))
+        return Echec("cannot read profile " + o.profil + ": " + echec.RaisonSysteme());
+    // Outputs are checked before the run: a long run must not end in nothing.
+    if (!VerifieSorties(o, erreur)) return Echec(erreur);
+    PrendSignauxArret();
 
     if (isatty(STDERR_FILENO) && !o.journal) fenetre.finDePartie = [&](int n) { Progression(n, o.parties); };
 
@@ -77,19 +133,23 @@ int main(int argc, char** argv) {
     const double cpu = static_cast<double>(std::clock() - debutCpu) / CLOCKS_PER_SEC;
     FixeFenetre(nullptr);
 
-    if (!o.sauve.empty() && !EnregistreProfils(o.sauve, std::wstring(o.sauve.begin(), o.sauve.end())))
-        return Echec("cannot write " + o.sauve);
+    // A stopped run keeps what it learned and the games it played.
+    if (!o.sauve.empty() && !EnregistreProfils(o.sauve, std::wstring(o.sauve.begin(), o.sauve.end()), &echec))
+        return Echec("cannot write " + o.sauve + ": " + echec.RaisonSysteme());
+    if (!o.csv.empty() && !EcritCsv(o.csv, fenetre.parties, erreur)) return Echec("cannot write " + erreur);
+    if (const int signal = SignalArret()) {
+        std::fprintf(stderr, "quelmor-sim: stopped by signal %d (%s) after %zu games%s\n", signal,
+                     strsignal(signal), fenetre.parties.size(),
+                     o.sauve.empty() ? "" : ("; learning saved to " + o.sauve).c_str());
+        return 128 + signal;
+    }
 
     int victoires[2] = {0, 0};
     std::vector<double> coupsGagnants;
-    if (!o.csv.empty()) std::fputs("winner,shots1,shots2,seconds\n", csv.Flux());
     for (const TBilanPartie& p : fenetre.parties) {
         ++victoires[p.gagnant - 1];
         coupsGagnants.push_back(p.tirs[p.gagnant - 1]);
-        if (!o.csv.empty())
-            std::fprintf(csv.Flux(), "%d,%d,%d,%.6f\n", p.gagnant, p.tirs[0], p.tirs[1], p.secondes);
     }
-    if (!o.csv.empty() && !csv.Valide(erreur)) return Echec("cannot write " + erreur);
 
     const auto decisions = EnDouble(fenetre.decisions);
     const auto placements = EnDouble(fenetre.placements);

@@ -1,0 +1,24 @@
+#include "personalities/AppelsFichiers.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+TAppelsFichiers AppelsSysteme() {
+    TAppelsFichiers appels;
+    appels.ouvre = [](const char* chemin, int options) { return ::open(chemin, options); };
+    appels.lit = ::read;
+    appels.creeProvisoire = [](char* modele) { return ::mkostemp(modele, O_CLOEXEC); };
+    appels.ecrit = ::write;
+    appels.synchronise = ::fsync;
+    appels.ferme = ::close;
+    appels.renomme = [](const char* ancien, const char* nouveau) { return std::rename(ancien, nouveau); };
+    return appels;
+}
+
+TAppelsFichiers& AppelsFichiers() {
+    static TAppelsFichiers appels = AppelsSysteme();
+    return appels;
+}
