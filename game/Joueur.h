@@ -26,11 +26,14 @@ public:
     void Reinitialise();
     bool ReprendPersonnalites();  // game/PersonnalitesEnJeu.cpp, with every copy between list and sides
 
-    // Placement
+    // The computer player's parts live in ai/, one file each:
+    // Placement: ai/Placement.cpp (one ship laid by ai/PoseBateau.cpp, the
+    // class aimed at drawn by ai/Tirage.cpp)
     void PlaceFlottille();
     void FlottilleAleatoire();
 
-    // Targeting
+    // Targeting: ai/Ciblage.cpp (the expert's choice in ai/Expert.cpp); the
+    // search phase in ai/Recherche.cpp; copies of a side in ai/Copie.cpp
     TCase Reflechit();
     TCase ChoisitTir(const std::vector<TCase*>& candidats, bool chasse);
     void SimuleTouche(const TCase& c);
@@ -38,7 +41,8 @@ public:
     int PlusGrandRestant() const;
     void CopieVers(TJoueur& q) const;
 
-    // Answers: each returns "RAS" or throws TErreur_qelmor
+    // Answers, recorded and checked: ai/Reponses.cpp; each returns "RAS" or
+    // throws TErreur_qelmor. Learning after a game: ai/Apprentissage.cpp.
     std::wstring NoteEau(const TCase& c);
     std::wstring NoteTouche(const TCase& c, bool coule);
     bool RecolleFragments(int& k);

@@ -126,47 +126,6 @@ bool TirMachine(TJoueur& tireur, TJoueur& cible) {
     return FlotteComplete(tireur.adversaire.bateaux);
 }
 
-void TraiteReponse(const TCase& c, TJoueur& repondant, int code) {
-    TJoueur& tireur = Autre(repondant);
-    Fenetre().AjouteJournal(repondant.nom + Traduit(L" répond:") + NomResultat(code) + L"\n");
-    MarqueTir(tireur, c);
-    try {
-        std::wstring message = L"RAS";
-        switch (code) {
-            case AlEau:
-                message = tireur.NoteEau(c);
-                break;
-            case DejaTouche:
-            case DejaJoue:
-                message = Traduit(L"Nul! déjà jouée");
-                break;
-            case Inutile:
-                tireur.NoteEau(c);
-                message = Traduit(L"Un bien mauvais coup!");
-                break;
-            case Touche:
-                message = tireur.NoteTouche(c, false);
-                break;
-            case Coule:
-                message = tireur.NoteCoule(c);
-                break;
-            default:
-                // Anything above the known results counts as water.
-                if (code > Coule) message = tireur.NoteEau(c);
-                break;
-        }
-        Fenetre().Redessine();
-        if (message != L"RAS") {
-            Fenetre().Message(message, L"Message");
-            Fenetre().AjouteJournal(message + L"\n");
-        }
-        if (FlotteComplete(tireur.adversaire.bateaux)) FinDePartie(tireur);
-    } catch (const TErreur_qelmor& erreur) {
-        FinDePartie(erreur.gagnant ? *erreur.gagnant : tireur, Traduit(erreur.message));
-        Fenetre().Message(erreur.message, L"Message");
-    }
-}
-
 void Arrete() {
     // By what is actually running: the mode flags may have changed since.
     if (MachineEnJeu()) {

@@ -28,6 +28,8 @@ void AnnonceGagnant(const TJoueur& gagnant);
 // Machine against machine
 void PartieMachineMachine();
 bool TirMachine(TJoueur& tireur, TJoueur& cible);
+
+// The answer `code` of `repondant` to the shot at c, in both modes (game/Reponse.cpp).
 void TraiteReponse(const TCase& c, TJoueur& repondant, int code);
 
 // The human's fleet
