@@ -2,6 +2,7 @@
 // chart, scaled to whatever size it is given (10000 x 10000 view units).
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -153,6 +154,7 @@ private:
         bool reperes = false;
         bool visible = false;
         wxColour fond, sombre, clair, eau;
+        bool machine = false, propre = false;  // a hit square's face depends on them
         bool operator==(const TCleFond& autre) const;
     };
     TCleFond CleFond() const;
@@ -166,6 +168,12 @@ private:
     wxBitmap m_plateau;    // background, board, labels: beneath every square
     wxGraphicsBitmap m_fondGraphique, m_plateauGraphique;  // the same, ready for the paint's context
     TCleFond m_cleFond;
+
+    // A square's picture for one look, over the board beneath it, drawn
+    // once for the keys of the cached bitmap: painting a square is then one
+    // copy, not a dozen smoothed polygons.
+    const wxGraphicsBitmap& Tuile(wxGraphicsContext& gc, int colonne, int ligne);
+    std::unordered_map<uint64_t, wxGraphicsBitmap> m_tuiles;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -18,7 +18,8 @@
 bool Tgraphique::TCleFond::operator==(const TCleFond& autre) const {
     return taille == autre.taille && cote == autre.cote && reperes == autre.reperes &&
            visible == autre.visible && fond == autre.fond && sombre == autre.sombre &&
-           clair == autre.clair && eau == autre.eau;
+           clair == autre.clair && eau == autre.eau && machine == autre.machine &&
+           propre == autre.propre;
 }
 
 Tgraphique::TCleFond Tgraphique::CleFond() const {
@@ -31,6 +32,8 @@ Tgraphique::TCleFond Tgraphique::CleFond() const {
     cle.sombre = m_plateauSombre;
     cle.clair = m_plateauClair;
     cle.eau = m_eau;
+    cle.machine = m_machine;
+    cle.propre = m_propre;
     // Not the font nor the text colour: the view keeps those it was built
     // with, and asking the toolkit for them costs more than a square.
     return cle;
@@ -41,6 +44,7 @@ const wxBitmap& Tgraphique::Fond() {
     if (m_fond.IsOk() && cle == m_cleFond) return m_fond;
     m_cleFond = cle;
     m_fondGraphique = m_plateauGraphique = wxGraphicsBitmap();
+    m_tuiles.clear();
     for (wxBitmap* image : {&m_plateau, &m_fond}) {
         *image = wxBitmap(std::max(cle.taille.x, 1), std::max(cle.taille.y, 1), 24);
         wxMemoryDC dc(*image);
@@ -130,6 +134,24 @@ wxRegion Tgraphique::RafraichitChangements() {
     return zone;
 }
 
+const wxGraphicsBitmap& Tgraphique::Tuile(wxGraphicsContext& gc, int colonne, int ligne) {
+    const uint64_t cle = (static_cast<uint64_t>(colonne * TailleMaxGrille + ligne) << 32) | Apparence(colonne, ligne);
+    wxGraphicsBitmap& tuile = m_tuiles[cle];
+    if (!tuile.IsNull()) return tuile;
+    const wxRect r = RectangleCase(colonne, ligne);
+    wxBitmap image(r.width, r.height, 24);
+    {
+        wxMemoryDC dc(image);
+        // Drawn where it stands on the view, so that its smoothed edges fall
+        // on the same pixels as in a whole drawing.
+        dc.SetDeviceOrigin(-r.x, -r.y);
+        dc.DrawBitmap(m_plateau, 0, 0);
+        DessineCaseSeule(dc, m_cases[colonne][ligne]);
+    }
+    tuile = gc.CreateBitmap(image);
+    return tuile;
+}
+
 void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
     if (zone.IsEmpty()) return;
     const bool fondPerime = !m_fond.IsOk() || !(CleFond() == m_cleFond);
@@ -158,8 +180,13 @@ void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
                 if (dedans == wxOutRegion) continue;
                 // The bitmap shows it empty already (a look is that of an
                 // empty square only when nothing else marks the square).
-                if (Apparence(c, l) != static_cast<uint32_t>(CaseVide))
-                    DessineCaseSeule(dc, m_cases[c][l], m_plateauGraphique.IsNull() ? nullptr : &m_plateauGraphique);
+                if (Apparence(c, l) != static_cast<uint32_t>(CaseVide)) {
+                    const wxRect r = RectangleCase(c, l);
+                    if (wxGraphicsContext* gc = dc.GetGraphicsContext(); gc && !r.IsEmpty())
+                        gc->DrawBitmap(Tuile(*gc, c, l), r.x, r.y, r.width, r.height);
+                    else
+                        DessineCaseSeule(dc, m_cases[c][l]);
+                }
                 // A square drawn in part still shows its old look elsewhere.
                 if (dedans == wxInRegion) m_dessinees[c][l] = m_demandees[c][l] = Apparence(c, l);
             }
