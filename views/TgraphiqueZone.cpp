@@ -5,9 +5,10 @@
 // otherwise reach its neighbours' first row and column), so a square can be
 // drawn alone, and a region is drawn exactly as a whole drawing leaves it:
 // one cached bitmap holds the background, the board, the labels and every
-// square empty; over it go the squares of the region that are not empty,
-// each over its pixels of a second bitmap without the squares, as in a
-// whole drawing.
+// square empty; over it go the squares of the region that are not empty.
+// Each of those is a picture of its own, drawn once per look over its
+// pixels of a second bitmap without the squares, as in a whole drawing;
+// the display keeps both kinds, so a repaint is a few copies.
 #include <algorithm>
 
 #include <wx/dcclient.h>
@@ -43,7 +44,6 @@ const wxBitmap& Tgraphique::Fond() {
     const TCleFond cle = CleFond();
     if (m_fond.IsOk() && cle == m_cleFond) return m_fond;
     m_cleFond = cle;
-    m_fondGraphique = m_plateauGraphique = wxGraphicsBitmap();
     m_tuiles.clear();
     for (wxBitmap* image : {&m_plateau, &m_fond}) {
         *image = wxBitmap(std::max(cle.taille.x, 1), std::max(cle.taille.y, 1), 24);
@@ -62,6 +62,7 @@ const wxBitmap& Tgraphique::Fond() {
         for (int c = 0; c < cote; ++c)
             for (int l = 0; l < cote; ++l) DessineCaseSeule(dc, TCase{CaseVide, c, l, nullptr});
     }
+    m_fondAffiche = TImageAffichage(m_fond);
     return m_fond;
 }
 
@@ -73,6 +74,7 @@ void Tgraphique::OublieDessin() {
 bool Tgraphique::AJour() const {
     if (m_graphe || !m_cases || !m_visible) return true;
     if (!m_fond.IsOk() || !(CleFond() == m_cleFond)) return false;
+    if (m_dernierTir != m_dernierTirDemande) return false;
     const int cote = std::min(m_cote, TailleMaxGrille);
     for (int c = 0; c < cote; ++c)
         for (int l = 0; l < cote; ++l)
@@ -92,7 +94,7 @@ wxRect Tgraphique::RectangleCase(int colonne, int ligne) const {
     return wxRect(a, wxSize(b.x - a.x, b.y - a.y));
 }
 
-void Tgraphique::DessineCaseSeule(wxDC& dc, const TCase& c, const wxGraphicsBitmap* dessous) {
+void Tgraphique::DessineCaseSeule(wxDC& dc, const TCase& c) {
     const wxRect rectangle = RectangleCase(c.colonne, c.ligne);
     if (rectangle.IsEmpty()) return;
     wxGraphicsContext* gc = dc.GetGraphicsContext();
@@ -100,7 +102,6 @@ void Tgraphique::DessineCaseSeule(wxDC& dc, const TCase& c, const wxGraphicsBitm
         // Within whatever clipping the device has already.
         gc->PushState();
         gc->Clip(rectangle.x, rectangle.y, rectangle.width, rectangle.height);
-        if (dessous) gc->DrawBitmap(*dessous, 0, 0, m_plateau.GetWidth(), m_plateau.GetHeight());
     }
     DessineCase(dc, c);
     if (gc) gc->PopState();
@@ -120,10 +121,19 @@ wxRegion Tgraphique::RafraichitChangements() {
         OublieDessin();
         zone = wxRegion(wxRect(GetClientSize()));
         Refresh(false);
+        m_dernierTirDemande = m_dernierTir;
         return zone;
     }
     if (!m_visible) return zone;
     const int cote = std::min(m_cote, TailleMaxGrille);
+    if (m_dernierTir != m_dernierTirDemande) {
+        // The last shot's frame moved: the square it leaves and the one it
+        // comes to.
+        RafraichitCases(m_dernierTirDemande, m_dernierTir);
+        for (const wxPoint& p : {m_dernierTirDemande, m_dernierTir})
+            if (p.x >= 0 && p.y >= 0 && p.x < cote && p.y < cote) zone.Union(RectangleCase(p));
+        m_dernierTirDemande = m_dernierTir;
+    }
     for (int c = 0; c < cote; ++c)
         for (int l = 0; l < cote; ++l) {
             // Asked for already: the repaint will draw it as it is then.
@@ -134,10 +144,10 @@ wxRegion Tgraphique::RafraichitChangements() {
     return zone;
 }
 
-const wxGraphicsBitmap& Tgraphique::Tuile(wxGraphicsContext& gc, int colonne, int ligne) {
+TImageAffichage& Tgraphique::Tuile(int colonne, int ligne) {
     const uint64_t cle = (static_cast<uint64_t>(colonne * TailleMaxGrille + ligne) << 32) | Apparence(colonne, ligne);
-    wxGraphicsBitmap& tuile = m_tuiles[cle];
-    if (!tuile.IsNull()) return tuile;
+    TImageAffichage& tuile = m_tuiles[cle];
+    if (tuile.IsOk()) return tuile;
     const wxRect r = RectangleCase(colonne, ligne);
     wxBitmap image(r.width, r.height, 24);
     {
@@ -148,7 +158,7 @@ const wxGraphicsBitmap& Tgraphique::Tuile(wxGraphicsContext& gc, int colonne, in
         dc.DrawBitmap(m_plateau, 0, 0);
         DessineCaseSeule(dc, m_cases[colonne][ligne]);
     }
-    tuile = gc.CreateBitmap(image);
+    tuile = TImageAffichage(image);
     return tuile;
 }
 
@@ -165,10 +175,7 @@ void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
     // drawn, so the bitmap must not cover them.
     dc.SetDeviceClippingRegion(zone);
     if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
-        // Converted once, not at every paint.
-        if (m_fondGraphique.IsNull()) m_fondGraphique = gc->CreateBitmap(fond);
-        if (m_plateauGraphique.IsNull()) m_plateauGraphique = gc->CreateBitmap(m_plateau);
-        gc->DrawBitmap(m_fondGraphique, 0, 0, fond.GetWidth(), fond.GetHeight());
+        m_fondAffiche.Dessine(*gc, 0, 0);
     } else {
         dc.DrawBitmap(fond, 0, 0);
     }
@@ -183,7 +190,7 @@ void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
                 if (Apparence(c, l) != static_cast<uint32_t>(CaseVide)) {
                     const wxRect r = RectangleCase(c, l);
                     if (wxGraphicsContext* gc = dc.GetGraphicsContext(); gc && !r.IsEmpty())
-                        gc->DrawBitmap(Tuile(*gc, c, l), r.x, r.y, r.width, r.height);
+                        Tuile(c, l).Dessine(*gc, r.x, r.y);
                     else
                         DessineCaseSeule(dc, m_cases[c][l]);
                 }
