@@ -67,11 +67,9 @@ public:
     // grid's side, the labels or the colours change.
     //
     // The one place where changes are found: every square whose look
-    // differs from what was drawn gets its rectangle repainted; the region
-    // is returned. Anything new that a square shows goes into Apparence.
+    // differs from what was drawn is repainted, within one rectangle around
+    // them all, which is returned. Anything new that a square shows goes into Apparence.
     wxRegion RafraichitChangements();
-    // One square's rectangle is repainted, whatever it shows.
-    void RafraichitCase(int colonne, int ligne);
     // What decides how a square is drawn: equal values draw equal pixels.
     uint32_t Apparence(int colonne, int ligne) const;
     // The pixels of a square: the squares of a grid tile the board, and each

@@ -107,11 +107,6 @@ void Tgraphique::DessineCaseSeule(wxDC& dc, const TCase& c) {
     if (gc) gc->PopState();
 }
 
-void Tgraphique::RafraichitCase(int colonne, int ligne) {
-    m_demandees[colonne][ligne] = Apparence(colonne, ligne);
-    RefreshRect(RectangleCase(colonne, ligne), false);
-}
-
 wxRegion Tgraphique::RafraichitChangements() {
     wxRegion zone;
     if (m_graphe || !m_cases) return zone;
@@ -129,7 +124,6 @@ wxRegion Tgraphique::RafraichitChangements() {
     if (m_dernierTir != m_dernierTirDemande) {
         // The last shot's frame moved: the square it leaves and the one it
         // comes to.
-        RafraichitCases(m_dernierTirDemande, m_dernierTir);
         for (const wxPoint& p : {m_dernierTirDemande, m_dernierTir})
             if (p.x >= 0 && p.y >= 0 && p.x < cote && p.y < cote) zone.Union(RectangleCase(p));
         m_dernierTirDemande = m_dernierTir;
@@ -138,9 +132,16 @@ wxRegion Tgraphique::RafraichitChangements() {
         for (int l = 0; l < cote; ++l) {
             // Asked for already: the repaint will draw it as it is then.
             if (Apparence(c, l) == m_demandees[c][l]) continue;
-            RafraichitCase(c, l);
+            m_demandees[c][l] = Apparence(c, l);
             zone.Union(RectangleCase(c, l));
         }
+    // One rectangle around them all: the squares between cost a copy each,
+    // while a region of many pieces makes the toolkit clip every control it
+    // draws to each of them.
+    if (!zone.IsEmpty()) {
+        zone = wxRegion(zone.GetBox());
+        RefreshRect(zone.GetBox(), false);
+    }
     return zone;
 }
 
