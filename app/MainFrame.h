@@ -146,6 +146,8 @@ private:
     // During machine play the grids are repainted at most once a frame.
     static constexpr std::chrono::milliseconds Image{16};
     std::chrono::steady_clock::time_point m_dernierDessin;
+    static constexpr std::chrono::milliseconds ImageJournal{100};
+    std::chrono::steady_clock::time_point m_dernierJournal;
     std::chrono::steady_clock::duration m_intervalle = Image;
     // Asks before unsaved learning is lost; false: the player chose to stay.
     bool GardeLesPersonnalites();

@@ -5,9 +5,9 @@
 // machine play the game asks for one after every shot; it is then done at
 // most once a frame (16 ms, longer when painting itself takes long): the
 // grid views repaint the squares that changed since, and the log takes the
-// lines written since. A request within the frame changes nothing on the
-// screen yet. The end of every game, and the end of play, bring everything
-// shown up to date.
+// lines written since, at the end of a game or a few times a second. A
+// request within the frame changes nothing on the screen yet. The end of
+// every game, and the end of play, bring everything shown up to date.
 #include <algorithm>
 
 #include <wx/statusbr.h>
@@ -44,7 +44,13 @@ void MainFrame::Redessine() {
     // paint it at once during the next yield.
     if (!finDePartie && maintenant - m_dernierDessin < m_intervalle) return;
     RafraichitVues();
-    VideJournal();
+    // The log runs too fast to be read during machine play, and each append
+    // lays its lines out and scrolls it: they go in at the end of each game
+    // and a few times a second in between.
+    if (finDePartie || maintenant - m_dernierJournal >= ImageJournal) {
+        VideJournal();
+        m_dernierJournal = maintenant;
+    }
     Update();
     m_dernierDessin = std::chrono::steady_clock::now();
     // Painting keeps to about a fifth of the time: a slow display, or a busy

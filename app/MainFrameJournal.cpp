@@ -18,8 +18,8 @@ void MainFrame::EcritJournal(const wxString& texte) { AjouteJournal((texte + "\n
 void MainFrame::AjouteJournal(const std::wstring& texte) {
     // The log may be asked for before it exists (a line during construction).
     if (!m_journal) return;
-    // During machine play the lines wait for the next repaint of the grids:
-    // each append lays the text out and scrolls it.
+    // During machine play the lines wait for a repaint of the grids: each
+    // append lays the text out and scrolls it.
     m_journalEnAttente += texte;
     if (!MachineEnJeu()) VideJournal();
 }
