@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ai/Copie.h"
+#include "ai/PoseBateau.h"
 #include "game/Erreur.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"

@@ -1,8 +1,9 @@
 // Laying one ship: a depth-first search through the free squares.
+#include "ai/PoseBateau.h"
+
 #include <algorithm>
 #include <utility>
 
-#include "ai/Placement.h"
 #include "game/Erreur.h"
 #include "game/Joueur.h"
 #include "i18n/Dictionnaire.h"

@@ -1,8 +1,10 @@
 // The search phase: where the largest enemy ship not found yet may still lie.
+#include "ai/Recherche.h"
+
 #include <algorithm>
 
-#include "ai/Ciblage.h"
-#include "ai/Placement.h"
+#include "ai/PoseBateau.h"
+#include "ai/Reponses.h"
 #include "game/Erreur.h"
 #include "game/Joueur.h"
 #include "i18n/Dictionnaire.h"
@@ -48,7 +50,7 @@ std::vector<TCase*> TJoueur::ZoneRecherche(int taille) {
 std::vector<TCase*> ToutesCasesInconnues(TGrille& grille) {
     std::vector<TCase*> libres = CasesLibres(grille);
     if (libres.empty())
-        throw TErreur_qelmor(Traduit(L"Tricheur!") + L" " + Traduit(L"Il manque un bateau!"), nullptr);
+        throw Triche(L"Il manque un bateau!", nullptr);
     return CasesInformatives(grille, libres);
 }
 

@@ -8,7 +8,8 @@
 
 #include "PartieEtat.h"
 #include "ai/Ciblage.h"
-#include "ai/Placement.h"
+#include "ai/Recherche.h"
+#include "ai/Tirage.h"
 #include "game/Erreur.h"
 #include "game/Partie.h"
 #include "model/Tir.h"

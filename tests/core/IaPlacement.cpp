@@ -10,6 +10,7 @@
 
 #include "PartieEtat.h"
 #include "ai/Placement.h"
+#include "ai/PoseBateau.h"
 #include "game/Erreur.h"
 #include "model/Grille.h"
 

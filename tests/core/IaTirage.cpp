@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "ai/Placement.h"
+#include "ai/Tirage.h"
 #include "model/Hasard.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ai/Placement.h"
+#include "ai/Tirage.h"
 #include "game/Partie.h"
 #include "personalities/FichierProfils.h"
 #include "tests/core/PartieEtat.h"
