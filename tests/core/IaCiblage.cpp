@@ -164,9 +164,9 @@ TEST_P(IaCiblageRegles, LeChoixEstCeluiDesTroisCopiesDeTravail) {
 INSTANTIATE_TEST_SUITE_P(Grilles, IaCiblageRegles,
                          ::testing::Values(CasRegles{10, 0}, CasRegles{10, 1}, CasRegles{10, 2}, CasRegles{5, 0},
                                            CasRegles{12, 2}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.taille) + "cases_forme" +
-                                    std::to_string(info.param.forme);
+                         [](const auto& essai) {
+                             return std::to_string(essai.param.taille) + "cases_forme" +
+                                    std::to_string(essai.param.forme);
                          });
 
 TEST_F(IaCiblage, EnChasseLaCaseChoisieQuitteLaListeAvantLaReponse) {

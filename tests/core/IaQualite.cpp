@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasMesure{"VedetteAuCoin", 10, 0, {{{0, 0}}}, 0.21, 4.89, 0, 4},
         // Class 4 rather than 3 under the bent rule, and its own bounds.
         CasMesure{"VedetteAuMilieuTordus", 10, 1, {{{4, 4}}}, 0.33, 0.28, 0, 0}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(IaQualite, LeHaloCompteChaqueCaseUneFoisEtJamaisUnBateau) {
     // Two one-square ships two rows apart share three water squares.

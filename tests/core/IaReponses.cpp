@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasEchec{"DeuxGroupesRecollesTropLongs", 10, 0,
                  {{0, 0, Touche}, {1, 0, Touche}, {3, 0, Touche}, {4, 0, Touche}, {5, 0, Touche}, {2, 0, Coule}},
                  5, L"Ce bateau n'existe pas", true}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(IaReponses, LesReponsesVraiesSontAcceptees) {
     std::wstring message;

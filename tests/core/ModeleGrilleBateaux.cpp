@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasVoisinage{"LibreAuCoinDeLaGrilleDeCinq", 5, 2, {{4, 4}}, {}, {{3, 4}, {4, 3}, {3, 3}}},
         CasVoisinage{"LibreEnDiagonale", 10, 2, {{0, 0}, {1, 1}}, {},
                      {{1, 0}, {0, 1}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(ModeleGrille, LesVoisinesViennentDansUnOrdreAuHasard) {
     TGrille g(L"grille", CaseVide);
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{3, 4}, {4, 4}, {4, 5}}},
         CasRetrait{"CoudeDUnLibre", 2, {{3, 4}, {4, 4}, {4, 5}}, {4, 4}, {{3, 4}, {4, 5}}},
         CasRetrait{"SeuleCase", 0, {{2, 2}}, {2, 2}, {}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(ModeleGrille, RetirerUneCaseEtrangereNeChangeRien) {
     TGrille g(L"grille", CaseVide);

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PartieHumaineEnCours,
                          ::testing::Values(CasPartieHumaine{ModeHumain, "Humain"},
                                            CasPartieHumaine{ModeSerie, "Serie"},
                                            CasPartieHumaine{ModeMachine, "Machine"}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 // The computer lays out its fleet for a human game and yields meanwhile.
 TEST_F(PartieFermeture, ArretePendantLePlacementFinitLaPartieUneFois) {
@@ -216,6 +216,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, PartieBoucleMachine,
                                            CasBoucle{ModeMachine, ModeMachine, "Machine"},
                                            CasBoucle{ModeSerie, ModeHumain, "SerieDevenueHumaine"},
                                            CasBoucle{ModeMachine, ModeHumain, "MachineDevenueHumaine"}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Champ(u"A\uFFFDB"), L"A\uFFFDB"},
         CasFixeNom{"HorsUnicode", std::wstring(1, wchar_t(0x110000)), Champ(u"\uFFFD"),
                    L"\uFFFD"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST(PersonnalitesEnregistrement, NomRelitNImporteQuelChampSansLeModifier) {
     struct Cas {
