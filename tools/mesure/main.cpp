@@ -9,7 +9,7 @@
 // the window took to handle it and to stop; --xpid names the X server, whose
 // CPU time is reported too (drawing costs the server as much as the game).
 // It prints the lines the runner prints ("Total time", "Signature") so that
-// tools/mesure_fenetre.sh can put both side by side.
+// tools/mesures/mesure_fenetre.sh can put both side by side.
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
