@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Enregistreur.h"
+#include "tests/support/Enregistreur.h"
 #include "game/ChoixRegles.h"
 #include "game/CoursPartie.h"
 #include "game/EtatPartie.h"

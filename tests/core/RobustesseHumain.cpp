@@ -7,7 +7,7 @@
 #include <string>
 
 #include "PartieEtat.h"
-#include "tools/robustesse/HumainAuHasard.h"
+#include "tests/support/HumainAuHasard.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
 #include "tests/gui/FicheOutils.h"
-#include "tools/robustesse/CorpusProfils.h"
-#include "tools/robustesse/HumainAuHasard.h"
+#include "tests/support/CorpusProfils.h"
+#include "tests/support/HumainAuHasard.h"
 #include "views/Tgraphique.h"
 
 namespace {

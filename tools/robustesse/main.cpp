@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "HumainAuHasard.h"
+#include "tests/support/HumainAuHasard.h"
 
 namespace {
 const char* const Usage =

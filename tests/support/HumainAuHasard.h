@@ -27,7 +27,7 @@
 #include "model/Hasard.h"
 #include "model/Tir.h"
 #include "personalities/ListePersonnalites.h"
-#include "tests/core/Enregistreur.h"
+#include "tests/support/Enregistreur.h"
 
 namespace robustesse {
 
