@@ -8,6 +8,8 @@
 // The squares of a new ship of modele.taille squares on modele.grille, set to
 // CaseBateau. Throws TErreur_qelmor when no free square can grow into one.
 std::vector<TCase*> PoseBateau(const TBateau& modele);
+// A whole ship of `taille` squares laid that way on `grille`.
+TBateau NouveauBateau(TGrille& grille, int taille);
 // The partial ship grown through CaseVide squares to `taille` squares, or the
 // last attempt when none reaches it. The squares tried are left as they were.
 TBateau EtendBateau(TBateau bateau, int taille);

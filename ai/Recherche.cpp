@@ -27,15 +27,12 @@ std::vector<TCase*> TJoueur::ZoneRecherche(int taille) {
     adversaire.CopieVers(zone);
     TBateau reunion(&zone.grille);
     for (;;) {
-        TBateau modele(&zone.grille);
-        modele.taille = taille;
         TBateau bateau(&zone.grille);
         try {
-            bateau.cases = PoseBateau(modele);
+            bateau = NouveauBateau(zone.grille, taille);
         } catch (const TErreur_qelmor&) {
             break;  // no room left for another one
         }
-        bateau.taille = taille;
         for (TCase* c : bateau.cases) reunion.Ajoute(c);
         zone.bateaux.push_back(bateau);
     }
