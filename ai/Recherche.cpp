@@ -62,7 +62,7 @@ std::vector<TCase*> CasesInformatives(TGrille& grille, const std::vector<TCase*>
         seul.cases.push_back(cases[i]);
         seul.taille = 1;
         // Only how many: their order is never read.
-        inconnues[i] = static_cast<int>(CasesVoisinesOrdonnees(grille, seul, 2, CaseVide).size());
+        inconnues[i] = static_cast<int>(CasesVoisinesOrdonnees(grille, seul, TForme::Libre, CaseVide).size());
         plusGrand[classe(cases[i])] = std::max(plusGrand[classe(cases[i])], inconnues[i]);
     }
     std::vector<TCase*> gardees;

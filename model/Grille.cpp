@@ -18,7 +18,7 @@ void TGrille::Initialise(int32_t etat) {
 }
 
 void TGrille::MarqueAbords(const TBateau& bateau) {
-    for (TCase* c : CasesVoisinesOrdonnees(*this, bateau, 2, CaseVide)) c->etat = CaseInterdite;
+    for (TCase* c : CasesVoisinesOrdonnees(*this, bateau, TForme::Libre, CaseVide)) c->etat = CaseInterdite;
 }
 
 void TGrille::AppliqueTaille() {

@@ -120,7 +120,7 @@ struct CasRegles {
 class IaCiblageRegles : public IaCiblage, public ::testing::WithParamInterface<CasRegles> {};
 
 TEST_P(IaCiblageRegles, LeChoixEstCeluiDesTroisCopiesDeTravail) {
-    ChoisitRegles(GetParam().taille, GetParam().forme);
+    ChoisitRegles(GetParam().taille, static_cast<TForme>(GetParam().forme));
     // A model of the opponent that is not uniform, so that the class drawn
     // and the distances matter.
     p.adversaire.personnalite.preference[1][3] = 4;

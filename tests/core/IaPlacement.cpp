@@ -87,7 +87,7 @@ struct CasRegles {
 class IaPlacementRegles : public IaPlacement, public ::testing::WithParamInterface<CasRegles> {};
 
 TEST_P(IaPlacementRegles, FlotteLegaleEtJournal) {
-    ChoisitRegles(GetParam().taille, GetParam().forme);
+    ChoisitRegles(GetParam().taille, static_cast<TForme>(GetParam().forme));
     TJoueur& j = Joueur1();
     const int forme = GetParam().forme;
     for (unsigned graine = 1; graine <= 3; ++graine) {
@@ -168,7 +168,7 @@ TEST_F(IaPlacement, LaRechercheNeChangeAucuneCaseQuElleEssaie) {
     // return a true ship of free squares.
     for (int forme : {0, 1, 2}) {
         SCOPED_TRACE(forme);
-        ChoisitRegles(10, forme);
+        ChoisitRegles(10, static_cast<TForme>(forme));
         TGrille& g = Joueur1().luiMeme.grille;
         for (int c = 0; c < 10; ++c)
             for (int l = 0; l < 10; ++l)
@@ -235,7 +235,7 @@ TEST_F(IaPlacement, PoseBateauMarqueSeulementLeBateauRendu) {
 
 TEST_F(IaPlacement, MilleEssaisRatesEtLaFenetreACedeVingtFois) {
     // Four straight ships of four squares never fit on 5 squares.
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     CompositionAttendue = {0, 0, 0, 4};
     NombreTailles = 4;
     try {
@@ -251,7 +251,7 @@ TEST_F(IaPlacement, MilleEssaisRatesEtLaFenetreACedeVingtFois) {
 }
 
 TEST_F(IaPlacement, UneFlotteImpossibleEchoueEtLaisseLeCampVide) {
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     CompositionAttendue = {0, 0, 0, 4};
     NombreTailles = 4;
     EXPECT_THROW(Joueur1().FlottilleAleatoire(), TErreur_qelmor);

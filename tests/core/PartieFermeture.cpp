@@ -77,7 +77,7 @@ TEST_F(PartieFermeture, EntreDeuxPartiesMachineOnNeFaitQueLeNoter) {
     EXPECT_TRUE(interruption);
     EXPECT_EQ(fenetre_.historique, Interrompue());
     // The next launch clears it.
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     ModeMachine();
     Lance();
     EXPECT_EQ(Victoires(), 1);
@@ -164,7 +164,7 @@ struct CasBoucle {
 class PartieBoucleMachine : public PartieFermeture, public ::testing::WithParamInterface<CasBoucle> {};
 
 TEST_P(PartieBoucleMachine, ArreteNeFaitQueLInterrompre) {
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     GetParam().modeLance();
     int victoiresPendant = -1;
     fenetre_.pendantCession = [&] {
@@ -185,7 +185,7 @@ TEST_P(PartieBoucleMachine, ArreteNeFaitQueLInterrompre) {
 }
 
 TEST_P(PartieBoucleMachine, LesFermeturesPendantLaPartieNeFontQueLInterrompre) {
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     GetParam().modeLance();
     std::vector<SuiteFermeture> suites;
     fenetre_.pendantCession = [&] {

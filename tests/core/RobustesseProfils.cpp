@@ -81,7 +81,7 @@ TEST_F(RobustesseProfils, ToutFichierSeChargeSeLitSeJoueEtSeResauve) {
     int fichiers = 0, parties = 0, enregistrements = 0;
     for (const Regle& r : regles) {
         SCOPED_TRACE("grid " + std::to_string(r.taille) + ", shape " + std::to_string(r.forme));
-        ChoisitRegles(r.taille, r.forme);
+        ChoisitRegles(r.taille, static_cast<TForme>(r.forme));
         for (int i = 0; i < r.fichiers && !HasFatalFailure(); ++i) {
             FixeGraine(9000u + static_cast<unsigned>(fichiers));
             const robustesse::TOctets contenu = robustesse::FichierAuHasard();

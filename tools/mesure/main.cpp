@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
     Pompe(300);
 
     TDictionnaire::LangueCourante() = 0;
-    ChoisitRegles(o.grille, 0);
+    ChoisitRegles(o.grille, TForme::Droite);
     TFenetreSim signataire(false);
     TGuetteur signee(*f, signataire);
     FixeFenetre(&signee);

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     TFenetreSim fenetre(o.journal);
     FixeFenetre(&fenetre);
     TDictionnaire::LangueCourante() = o.langue;
-    ChoisitRegles(o.grille, o.forme);
+    ChoisitRegles(o.grille, static_cast<TForme>(o.forme));
     const unsigned graine = o.graineDonnee ? o.graine : static_cast<unsigned>(std::time(nullptr));
     FixeGraine(graine);
     TEchecProfils echec;
