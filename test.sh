@@ -22,12 +22,12 @@ prefixe=$(mktemp -d)
 trap 'rm -rf "$XDG_DATA_HOME" "$prefixe"' EXIT
 
 echo "== Build and tests"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DQUELMOR_WERROR=ON >/dev/null
 cmake --build build-test -j"$jobs"
 (cd build-test && "${ecran[@]}" ctest --output-on-failure -j"$jobs")
 
 echo "== Every test again, under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELMOR_SANITIZE=ON -DQUELMOR_BENCH=OFF \
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELMOR_SANITIZE=ON -DQUELMOR_BENCH=OFF -DQUELMOR_WERROR=ON \
     -DQUELMOR_GUI=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 # Leaks are looked for in the core tests only (set on them by the build):

@@ -1,6 +1,7 @@
 // After a game the class of each fleet is reinforced in its record.
+#include "ai/Apprentissage.h"
+
 #include "ai/Qualite.h"
-#include "model/Flottille.h"
 
 bool TFlottille::Apprend(bool gagne) {
     // A fleet that showed nothing teaches nothing.

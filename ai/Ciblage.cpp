@@ -7,7 +7,8 @@
 #include <cmath>
 
 #include "ai/Expert.h"
-#include "ai/Placement.h"
+#include "ai/Recherche.h"
+#include "ai/Tirage.h"
 #include "ai/Renfort.h"
 #include "game/Erreur.h"
 #include "game/FenetreJeu.h"

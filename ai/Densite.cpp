@@ -193,8 +193,9 @@ std::pair<int, int> ClasseFlotte(const std::vector<const TEmplacement*>& bateaux
     const double x = 5 * serre * (etale - halo) / ((etale - serre + 0.001) * (halo + 0.001));
     const double y = auBord / (taille + 0.001) * 5 + 0.5;
     const int indice = IndiceTaille(cote);
-    return {NiveauQualite(EchelleQualite(indice, forme, true, x)),
-            NiveauQualite(EchelleQualite(indice, forme, false, y))};
+    const TForme regle = static_cast<TForme>(forme);  // the expert keeps the shape's number
+    return {NiveauQualite(EchelleQualite(indice, regle, true, x)),
+            NiveauQualite(EchelleQualite(indice, regle, false, y))};
 }
 
 TDensite DensiteEchantillonnee(const TConnaissance& k, const TPoidsClasses& poids, int flottes, TAlea& alea) {

@@ -26,7 +26,7 @@ TReglagesExpert& ReglagesExpert() {
 bool ConnaissanceDe(const TJoueur& p, TConnaissance& k) {
     k = TConnaissance();
     k.cote = TailleGrille;
-    k.forme = FormeBateaux;
+    k.forme = Numero(FormeBateaux);  // the expert's tables are kept by the shape's number
     TMasque touchees;
     for (int c = 0; c < LargeurGrille; ++c)
         for (int l = 0; l < HauteurGrille; ++l) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ai/Copie.h"
+#include "ai/PoseBateau.h"
 #include "game/Erreur.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
@@ -30,11 +31,7 @@ void TJoueur::FlottilleAleatoire() {
             // The largest ships first, on the emptiest grid.
             for (int t = NombreTailles; t >= 1; --t)
                 for (int n = 0; n < CompositionAttendue[static_cast<size_t>(t - 1)]; ++n) {
-                    TBateau modele(&luiMeme.grille);
-                    modele.taille = t;
-                    TBateau bateau(&luiMeme.grille);
-                    bateau.cases = PoseBateau(modele);
-                    bateau.taille = t;
+                    const TBateau bateau = NouveauBateau(luiMeme.grille, t);
                     luiMeme.bateaux.push_back(bateau);
                     // No later ship may touch it, not even at a corner.
                     luiMeme.grille.MarqueAbords(bateau);

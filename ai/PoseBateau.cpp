@@ -1,8 +1,9 @@
 // Laying one ship: a depth-first search through the free squares.
+#include "ai/PoseBateau.h"
+
 #include <algorithm>
 #include <utility>
 
-#include "ai/Placement.h"
 #include "game/Erreur.h"
 #include "game/Joueur.h"
 #include "i18n/Dictionnaire.h"
@@ -56,12 +57,7 @@ TBateau EtendBateau(TBateau bateau, int taille) {
 std::vector<TCase*> PoseBateau(const TBateau& modele) {
     SemeAuBesoin();
     const int taille = modele.taille;
-    TGrille& grille = *modele.grille;
-    std::vector<TCase*> libres;
-    libres.reserve(static_cast<size_t>(LargeurGrille * HauteurGrille));
-    for (int c = 0; c < LargeurGrille; ++c)
-        for (int l = 0; l < HauteurGrille; ++l)
-            if (grille.cases[c][l].etat == CaseVide) libres.push_back(&grille.cases[c][l]);
+    std::vector<TCase*> libres = CasesVides(*modele.grille);
     // Start squares in random order.
     for (size_t i = 0; i < libres.size(); ++i) {
         TBateau depart(modele.grille);
@@ -72,4 +68,13 @@ std::vector<TCase*> PoseBateau(const TBateau& modele) {
         return r.cases;
     }
     throw TErreur_qelmor(Traduit(L"Impossible de construire le bateau"), &Joueur1());
+}
+
+TBateau NouveauBateau(TGrille& grille, int taille) {
+    TBateau modele(&grille);
+    modele.taille = taille;
+    TBateau bateau(&grille);
+    bateau.cases = PoseBateau(modele);
+    bateau.taille = taille;
+    return bateau;
 }

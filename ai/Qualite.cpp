@@ -30,8 +30,8 @@ double AdoucitBornes(double v) {
     return v;
 }
 
-double EchelleQualite(int indiceTaille, int forme, bool compacte, double x) {
-    const auto [bas, haut] = BornesQualite[static_cast<size_t>(2 * (forme + 3 * indiceTaille) + (compacte ? 0 : 1))];
+double EchelleQualite(int indiceTaille, TForme forme, bool compacte, double x) {
+    const auto [bas, haut] = BornesQualite[static_cast<size_t>(2 * (Numero(forme) + NombreFormes * indiceTaille) + (compacte ? 0 : 1))];
     const double v = (x - bas) / ((haut - bas) + 0.001) * 5;
     const double g = AdoucitBornes(v);
     if (g < 0) return 0;

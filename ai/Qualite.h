@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "model/Forme.h"
+
 // (low, high) of each measure, by grid size, shape rule, then compact/marginal.
 extern const std::array<std::pair<int32_t, int32_t>, 18> BornesQualite;
 
@@ -15,7 +17,7 @@ int IndiceTailleGrille();
 constexpr double ValeurMaxQualite = 5 - 0.001;
 
 // Puts a raw measure on the 0..5 scale of its grid size and shape rule.
-double EchelleQualite(int indiceTaille, int forme, bool compacte, double x);
+double EchelleQualite(int indiceTaille, TForme forme, bool compacte, double x);
 // Squeezes what lies outside 0.5 .. 4.5 toward that band.
 double AdoucitBornes(double v);
 

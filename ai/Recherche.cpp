@@ -1,8 +1,10 @@
 // The search phase: where the largest enemy ship not found yet may still lie.
+#include "ai/Recherche.h"
+
 #include <algorithm>
 
-#include "ai/Ciblage.h"
-#include "ai/Placement.h"
+#include "ai/PoseBateau.h"
+#include "ai/Reponses.h"
 #include "game/Erreur.h"
 #include "game/Joueur.h"
 #include "i18n/Dictionnaire.h"
@@ -25,15 +27,12 @@ std::vector<TCase*> TJoueur::ZoneRecherche(int taille) {
     adversaire.CopieVers(zone);
     TBateau reunion(&zone.grille);
     for (;;) {
-        TBateau modele(&zone.grille);
-        modele.taille = taille;
         TBateau bateau(&zone.grille);
         try {
-            bateau.cases = PoseBateau(modele);
+            bateau = NouveauBateau(zone.grille, taille);
         } catch (const TErreur_qelmor&) {
             break;  // no room left for another one
         }
-        bateau.taille = taille;
         for (TCase* c : bateau.cases) reunion.Ajoute(c);
         zone.bateaux.push_back(bateau);
     }
@@ -48,7 +47,7 @@ std::vector<TCase*> TJoueur::ZoneRecherche(int taille) {
 std::vector<TCase*> ToutesCasesInconnues(TGrille& grille) {
     std::vector<TCase*> libres = CasesLibres(grille);
     if (libres.empty())
-        throw TErreur_qelmor(Traduit(L"Tricheur!") + L" " + Traduit(L"Il manque un bateau!"), nullptr);
+        throw Triche(L"Il manque un bateau!", nullptr);
     return CasesInformatives(grille, libres);
 }
 
@@ -63,7 +62,7 @@ std::vector<TCase*> CasesInformatives(TGrille& grille, const std::vector<TCase*>
         seul.cases.push_back(cases[i]);
         seul.taille = 1;
         // Only how many: their order is never read.
-        inconnues[i] = static_cast<int>(CasesVoisinesOrdonnees(grille, seul, 2, CaseVide).size());
+        inconnues[i] = static_cast<int>(CasesVoisinesOrdonnees(grille, seul, TForme::Libre, CaseVide).size());
         plusGrand[classe(cases[i])] = std::max(plusGrand[classe(cases[i])], inconnues[i]);
     }
     std::vector<TCase*> gardees;

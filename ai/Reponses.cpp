@@ -1,5 +1,7 @@
 // Every answer is written into the shooter's picture of the opponent and
 // checked against what the shooter already knows.
+#include "ai/Reponses.h"
+
 #include "game/Erreur.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
@@ -8,11 +10,11 @@
 
 namespace {
 const std::wstring Ras = L"RAS";
+}  // namespace
 
 TErreur_qelmor Triche(const std::wstring& raison, TJoueur* tireur) {
     return TErreur_qelmor(Traduit(L"Tricheur!") + L" " + Traduit(raison), tireur);
 }
-}  // namespace
 
 std::wstring TJoueur::NoteEau(const TCase& c) {
     // The shot was the last square left around the damaged ship.

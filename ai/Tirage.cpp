@@ -1,7 +1,8 @@
 // The draw of the class the computer aims its fleet (or its prediction) at.
+#include "ai/Tirage.h"
+
 #include <algorithm>
 
-#include "ai/Placement.h"
 #include "model/Hasard.h"
 
 std::array<TClasse, 100> TableTirage(const TPersonnalite& p) {

@@ -10,13 +10,13 @@
 
 void MainFrame::OnForme(wxCommandEvent&) {
     const int choix = m_choixForme->GetSelection();
-    const int forme = (choix == 1 || choix == 2) ? choix : 0;
+    const TForme forme = (choix == 1 || choix == 2) ? static_cast<TForme>(choix) : TForme::Droite;
     // GTK also reports a click on the item already chosen: that changes nothing.
     if (forme == FormeBateaux) return;
     ChoisitForme(forme);
     // The log names the rules differently from the box: "tordue", "libre".
     const wchar_t* const noms[] = {L"traditionnelle", L"tordue", L"libre"};
-    AjouteJournal(Traduit(L"Nouvelle forme des bateaux:") + Traduit(noms[FormeBateaux]) + L"\n");
+    AjouteJournal(Traduit(L"Nouvelle forme des bateaux:") + Traduit(noms[Numero(FormeBateaux)]) + L"\n");
     Refresh();
 }
 

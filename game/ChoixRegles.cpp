@@ -4,7 +4,7 @@
 #include "model/Composition.h"
 #include "model/Dimensions.h"
 
-void ChoisitForme(int forme) { FormeBateaux = forme; }
+void ChoisitForme(TForme forme) { FormeBateaux = forme; }
 
 void ChoisitTaille(int taille) {
     TailleGrille = taille;
@@ -16,7 +16,7 @@ void ChoisitTaille(int taille) {
     }
 }
 
-void ChoisitRegles(int taille, int forme) {
+void ChoisitRegles(int taille, TForme forme) {
     ChoisitForme(forme);
     ChoisitTaille(taille);
 }

@@ -12,7 +12,7 @@
 #include "model/VueGrille.h"
 
 namespace {
-bool Borde(TGrille& grille, const TBateau& bateau, const TCase* c, int forme) {
+bool Borde(TGrille& grille, const TBateau& bateau, const TCase* c, TForme forme) {
     const auto voisines = CasesVoisinesOrdonnees(grille, bateau, forme, CaseVide);
     return std::find(voisines.begin(), voisines.end(), c) != voisines.end();
 }
@@ -62,7 +62,7 @@ void ClicConstruction(int colonne, int ligne) {
 
     if (etatAvant == CaseVide) {
         const auto contacts = std::count_if(l.begin(), l.end(), [&](const TBateau& b) {
-            return Borde(grille, b, s, 2);
+            return Borde(grille, b, s, TForme::Libre);
         });
         if (contacts > 1) {
             // It could only join two ships.

@@ -26,23 +26,24 @@ public:
     void Reinitialise();
     bool ReprendPersonnalites();  // game/PersonnalitesEnJeu.cpp, with every copy between list and sides
 
-    // The computer player's parts live in ai/, one file each:
-    // Placement: ai/Placement.cpp (one ship laid by ai/PoseBateau.cpp, the
-    // class aimed at drawn by ai/Tirage.cpp)
+    // The computer player's parts live in ai/, one file and header each.
+    // Placement: ai/Placement.h (one ship laid by ai/PoseBateau.h, the
+    // class aimed at drawn by ai/Tirage.h)
     void PlaceFlottille();
     void FlottilleAleatoire();
 
-    // Targeting: ai/Ciblage.cpp (the expert's choice in ai/Expert.cpp); the
-    // search phase in ai/Recherche.cpp; copies of a side in ai/Copie.cpp
+    // Targeting: ai/Ciblage.h (the expert's choice in ai/Expert.h)
     TCase Reflechit();
     TCase ChoisitTir(const std::vector<TCase*>& candidats, bool chasse);
     void SimuleTouche(const TCase& c);
+    // The search phase, before any enemy ship is damaged: ai/Recherche.h
     std::vector<TCase*> ZoneRecherche(int taille);
     int PlusGrandRestant() const;
+    // Copies of a side: ai/Copie.h
     void CopieVers(TJoueur& q) const;
 
-    // Answers, recorded and checked: ai/Reponses.cpp; each returns "RAS" or
-    // throws TErreur_qelmor. Learning after a game: ai/Apprentissage.cpp.
+    // Answers, recorded and checked: ai/Reponses.h; each returns "RAS" or
+    // throws TErreur_qelmor. Learning after a game: ai/Apprentissage.h.
     std::wstring NoteEau(const TCase& c);
     std::wstring NoteTouche(const TCase& c, bool coule);
     bool RecolleFragments(int& k);

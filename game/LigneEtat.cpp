@@ -144,7 +144,7 @@ void EtatConstruction(TRefus refus, int colonne, int ligne, int taille) {
     const auto compte = Histogramme(Joueur2().luiMeme.bateaux);
     std::array<int32_t, 4> manque{};
     for (size_t i = 0; i < manque.size(); ++i) manque[i] = CompositionAttendue[i] - compte[i];
-    const int forme = FormeBateaux;
+    const int forme = Numero(FormeBateaux);
     FixeLigneEtat([=] {
         const std::wstring ici = NomCase(colonne, ligne);
         std::wstring evenement;

@@ -70,7 +70,7 @@ int TBateau::ClassePosition() const {
         if (c->EstDansUnCoin()) return 1;
     for (const TCase* c : cases)
         if (c->EstAuBord()) return 2;
-    return FormeBateaux == 0 ? 3 : 4;
+    return FormeBateaux == TForme::Droite ? 3 : 4;
 }
 
 void TBateau::ReporteSur(TBateau& cible) const {
@@ -87,13 +87,13 @@ TBateau TBateau::Reunion(const TBateau& a, const TBateau& b) {
 
 void TBateau::Reunion(const TBateau& b) { *this = Reunion(*this, b); }
 
-std::vector<TCase*> CasesVoisinesOrdonnees(TGrille& grille, const TBateau& bateau, int forme,
+std::vector<TCase*> CasesVoisinesOrdonnees(TGrille& grille, const TBateau& bateau, TForme forme,
                                            int32_t etat) {
     static const int orth[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
     static const int diag[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     int pas[8][2];
     int nbPas = 0;
-    if (forme == 0 && bateau.taille > 1) {
+    if (forme == TForme::Droite && bateau.taille > 1) {
         const TCase* a = bateau.cases[0];
         const TCase* b = bateau.cases[1];
         const bool memeLigne = a->ligne == b->ligne;
@@ -102,7 +102,7 @@ std::vector<TCase*> CasesVoisinesOrdonnees(TGrille& grille, const TBateau& batea
         nbPas = 2;
     } else {
         for (const auto& p : orth) { pas[nbPas][0] = p[0]; pas[nbPas][1] = p[1]; ++nbPas; }
-        if (forme == 2)
+        if (forme == TForme::Libre)
             for (const auto& p : diag) { pas[nbPas][0] = p[0]; pas[nbPas][1] = p[1]; ++nbPas; }
     }
 
@@ -124,7 +124,7 @@ std::vector<TCase*> CasesVoisinesOrdonnees(TGrille& grille, const TBateau& batea
     return resultat;
 }
 
-std::vector<TCase*> CasesVoisines(TGrille& grille, const TBateau& bateau, int forme, int32_t etat) {
+std::vector<TCase*> CasesVoisines(TGrille& grille, const TBateau& bateau, TForme forme, int32_t etat) {
     std::vector<TCase*> resultat = CasesVoisinesOrdonnees(grille, bateau, forme, etat);
     Melange(resultat);
     return resultat;

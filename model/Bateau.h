@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/Case.h"
+#include "model/Forme.h"
 
 class TGrille;
 
@@ -33,9 +34,9 @@ public:
 };
 
 // Squares next to the ship under a shape rule, in the given state, shuffled.
-std::vector<TCase*> CasesVoisines(TGrille& grille, const TBateau& bateau, int forme, int32_t etat);
+std::vector<TCase*> CasesVoisines(TGrille& grille, const TBateau& bateau, TForme forme, int32_t etat);
 // The same set, in the order of the steps, for callers that never read the order.
-std::vector<TCase*> CasesVoisinesOrdonnees(TGrille& grille, const TBateau& bateau, int forme, int32_t etat);
+std::vector<TCase*> CasesVoisinesOrdonnees(TGrille& grille, const TBateau& bateau, TForme forme, int32_t etat);
 
 // Copy of the last ship holding that square, or an empty ship.
 TBateau TrouveBateau(const std::vector<TBateau>& bateaux, int colonne, int ligne);

@@ -4,7 +4,7 @@
 #include "model/Bateau.h"
 #include "model/Dimensions.h"
 
-int32_t FormeBateaux = 0;
+TForme FormeBateaux = TForme::Droite;
 std::array<int32_t, 4> CompositionAttendue = {4, 3, 2, 1};  // the 10-square fleet
 int32_t NombreTailles = 4;
 

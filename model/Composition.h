@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "model/Forme.h"
+
 class TBateau;
 
-extern int32_t FormeBateaux;                       // 0 straight, 1 bent, 2 free
+extern TForme FormeBateaux;                        // the shape rule in force
 extern std::array<int32_t, 4> CompositionAttendue; // ships of size 1..4
 extern int32_t NombreTailles;                      // largest ship size
 

@@ -18,7 +18,7 @@ void TGrille::Initialise(int32_t etat) {
 }
 
 void TGrille::MarqueAbords(const TBateau& bateau) {
-    for (TCase* c : CasesVoisinesOrdonnees(*this, bateau, 2, CaseVide)) c->etat = CaseInterdite;
+    for (TCase* c : CasesVoisinesOrdonnees(*this, bateau, TForme::Libre, CaseVide)) c->etat = CaseInterdite;
 }
 
 void TGrille::AppliqueTaille() {
@@ -26,12 +26,17 @@ void TGrille::AppliqueTaille() {
     Initialise(CaseVide);
 }
 
-std::vector<TCase*> CasesLibres(TGrille& grille) {
-    std::vector<TCase*> libres;
-    libres.reserve(static_cast<size_t>(LargeurGrille * HauteurGrille));
+std::vector<TCase*> CasesVides(TGrille& grille) {
+    std::vector<TCase*> vides;
+    vides.reserve(static_cast<size_t>(LargeurGrille * HauteurGrille));
     for (int c = 0; c < LargeurGrille; ++c)
         for (int l = 0; l < HauteurGrille; ++l)
-            if (grille.cases[c][l].etat == CaseVide) libres.push_back(&grille.cases[c][l]);
+            if (grille.cases[c][l].etat == CaseVide) vides.push_back(&grille.cases[c][l]);
+    return vides;
+}
+
+std::vector<TCase*> CasesLibres(TGrille& grille) {
+    std::vector<TCase*> libres = CasesVides(grille);
     Melange(libres);
     return libres;
 }

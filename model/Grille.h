@@ -28,5 +28,7 @@ public:
     void AppliqueTaille();
 };
 
-// Every CaseVide square in use, shuffled.
+// Every CaseVide square in use, column by column.
+std::vector<TCase*> CasesVides(TGrille& grille);
+// The same squares, shuffled.
 std::vector<TCase*> CasesLibres(TGrille& grille);

@@ -76,11 +76,11 @@ void TPersonnalite::Efface() {
 float TPersonnalite::Niveau(int c, int m) const {
     double min = preference[0][0], max = preference[0][0];
     for (const auto& ligne : preference)
-        for (float v : ligne) {
+        for (double v : ligne) {
             if (v < min) min = v;
             if (v > max) max = v;
         }
-    const double niveau = (preference[c][m] - min) / (max - min + 0.1) * 5;
+    const double niveau = (static_cast<double>(preference[c][m]) - min) / (max - min + 0.1) * 5;
     // A table read from any file may hold NaN or infinities: no level then.
     return std::isfinite(niveau) ? static_cast<float>(niveau) : 0.0f;
 }

@@ -16,7 +16,7 @@ wxColour Tgraphique::CouleurNiveau(int niveau) {
 }
 
 int Tgraphique::NiveauCellule(const TPersonnalite& p, int colonne, int ligne) {
-    const double x = p.Niveau(colonne, ligne) + 0.5;
+    const double x = static_cast<double>(p.Niveau(colonne, ligne)) + 0.5;
     // A record read from a file may hold anything: clamp before converting.
     if (!std::isfinite(x) || x < 0) return 0;
     if (x > 5) return 5;

@@ -60,7 +60,7 @@ const Clics Reste = {{6, 0}, {7, 0}, {8, 0}, {0, 4}, {0, 5}, {0, 6}, {3, 4}, {4,
 TEST_F(Construction, UneFlottilleCompleteSousChaqueForme) {
     for (int forme : {0, 1, 2}) {
         SCOPED_TRACE(testing::Message() << "forme " << forme);
-        ChoisitRegles(10, forme);
+        ChoisitRegles(10, static_cast<TForme>(forme));
         Joueur2().Reinitialise();
         fenetre_.messages.clear();
         vue_.actif = true;
@@ -77,7 +77,7 @@ TEST_F(Construction, UneFlottilleCompleteSousChaqueForme) {
         EXPECT_EQ(lignes.back(), L"Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie");
         // The open water around every ship is forbidden, corners included.
         for (const TBateau& b : Bateaux())
-            for (TCase* v : CasesVoisinesOrdonnees(Grille(), b, 2, CaseVide))
+            for (TCase* v : CasesVoisinesOrdonnees(Grille(), b, TForme::Libre, CaseVide))
                 ADD_FAILURE() << "free square next to a ship at " << v->colonne << "," << v->ligne;
         EXPECT_EQ(Etat(5, 1), CaseInterdite);  // diagonal of (6, 0)
         EXPECT_EQ(Etat(5, 5), CaseInterdite);  // diagonal of (6, 4) and (4, 4)
@@ -102,7 +102,7 @@ TEST_F(Construction, UneFormeQueLaRegleRefuseEstIgnoreeSansUnMot) {
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(testing::Message() << "forme " << k.forme << ", " << k.clics.size() << " clics");
-        ChoisitRegles(10, k.forme);
+        ChoisitRegles(10, static_cast<TForme>(k.forme));
         Joueur2().Reinitialise();
         fenetre_.journal.clear();
         Clique(k.clics);
@@ -116,7 +116,7 @@ TEST_F(Construction, UneFormeQueLaRegleRefuseEstIgnoreeSansUnMot) {
 TEST_F(Construction, UneCaseQuiToucheDeuxNaviresEstInterdite) {
     for (int forme : {0, 1, 2}) {
         SCOPED_TRACE(testing::Message() << "forme " << forme);
-        ChoisitRegles(10, forme);
+        ChoisitRegles(10, static_cast<TForme>(forme));
         Joueur2().Reinitialise();
         Clique({{2, 2}, {4, 2}, {3, 2}});  // would extend either one
         EXPECT_EQ(DerniereLigneAvantTableau(), L"Case interdite");
@@ -154,7 +154,7 @@ TEST_F(Construction, UnChangementHorsCompositionEstDefaitAvecUnConseil) {
     EXPECT_EQ(conseils[1], L"Un second clic sur une case la supprime");
     EXPECT_EQ(conseils[2], L"La structure attendue est récapitulée ci-contre");
 
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     Clique({{0, 0}, {2, 0}});
     Clique({{4, 0}});  // a third one-square ship: the 5-square fleet has two
     EXPECT_EQ(Etat(4, 0), CaseVide);
@@ -179,7 +179,7 @@ TEST_F(Construction, UnChangementHorsCompositionEstDefaitAvecUnConseil) {
 }
 
 TEST_F(Construction, UnNavireNeDepassePasLaPlusGrandeTaille) {
-    ChoisitRegles(5, 1);
+    ChoisitRegles(5, TForme::Tordue);
     Clique({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     EXPECT_EQ(Tailles(), std::vector<int>{3});
     EXPECT_EQ(Etat(3, 0), CaseVide);
@@ -204,7 +204,7 @@ TEST_F(Construction, LeTableauDeLaFlottille) {
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.taille);
-        ChoisitRegles(k.taille, 0);
+        ChoisitRegles(k.taille, TForme::Droite);
         Joueur2().Reinitialise();
         Clique(k.clics);
         const auto lignes = fenetre_.Lignes();

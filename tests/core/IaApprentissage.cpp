@@ -47,6 +47,6 @@ INSTANTIATE_TEST_SUITE_P(Flottes, IaApprend,
                                            CasApprend{"MilieuGagne", {{4, 4}}, true, true, 0, 0},
                                            // Two ships far apart, half on the edge.
                                            CasApprend{"BordEtMilieuGagne", {{0, 5}, {5, 5}}, true, true, 0, 3}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace

@@ -8,7 +8,8 @@
 
 #include "PartieEtat.h"
 #include "ai/Ciblage.h"
-#include "ai/Placement.h"
+#include "ai/Recherche.h"
+#include "ai/Tirage.h"
 #include "game/Erreur.h"
 #include "game/Partie.h"
 #include "model/Tir.h"
@@ -119,7 +120,7 @@ struct CasRegles {
 class IaCiblageRegles : public IaCiblage, public ::testing::WithParamInterface<CasRegles> {};
 
 TEST_P(IaCiblageRegles, LeChoixEstCeluiDesTroisCopiesDeTravail) {
-    ChoisitRegles(GetParam().taille, GetParam().forme);
+    ChoisitRegles(GetParam().taille, static_cast<TForme>(GetParam().forme));
     // A model of the opponent that is not uniform, so that the class drawn
     // and the distances matter.
     p.adversaire.personnalite.preference[1][3] = 4;
@@ -163,9 +164,9 @@ TEST_P(IaCiblageRegles, LeChoixEstCeluiDesTroisCopiesDeTravail) {
 INSTANTIATE_TEST_SUITE_P(Grilles, IaCiblageRegles,
                          ::testing::Values(CasRegles{10, 0}, CasRegles{10, 1}, CasRegles{10, 2}, CasRegles{5, 0},
                                            CasRegles{12, 2}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.taille) + "cases_forme" +
-                                    std::to_string(info.param.forme);
+                         [](const auto& essai) {
+                             return std::to_string(essai.param.taille) + "cases_forme" +
+                                    std::to_string(essai.param.forme);
                          });
 
 TEST_F(IaCiblage, EnChasseLaCaseChoisieQuitteLaListeAvantLaReponse) {

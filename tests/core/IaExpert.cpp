@@ -86,7 +86,7 @@ private:
 TEST_F(IaExpert, MilleePartiesContreDesReponsesVraiesSansErreur) {
     int parties = 0;
     for (int regle = 0; parties < 1000; regle = (regle + 1) % 9) {
-        ChoisitRegles(regle / 3 == 0 ? 10 : regle / 3 == 1 ? 12 : 5, regle % 3);
+        ChoisitRegles(regle / 3 == 0 ? 10 : regle / 3 == 1 ? 12 : 5, static_cast<TForme>(regle % 3));
         FixeGraine(1000u + static_cast<unsigned>(parties));
         const TIssue issue = Joue(true, Verite);
         ++parties;
@@ -121,7 +121,7 @@ TEST_F(IaExpert, LesMemesControlesAttrapentLesMemesMensonges) {
     for (int forme = 0; forme < 3; ++forme)
         for (const TMensonge& m : mensonges) {
             SCOPED_TRACE(std::string(m.nom) + ", shape " + std::to_string(forme));
-            ChoisitRegles(10, forme);
+            ChoisitRegles(10, static_cast<TForme>(forme));
             FixeGraine(77);
             const TIssue usuel = Joue(false, m.repond);
             FixeGraine(77);
@@ -138,7 +138,7 @@ TEST_F(IaExpert, UnSeulEmplacementPossibleEstTireAuCentre) {
     // One ship of three left on the 5-square grid, nothing shot: the middle
     // square lies under the most places, and every fleet drawn covers it or
     // not according to the one ship.
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     TConnaissance k;
     k.cote = 5;
     k.forme = 0;
@@ -156,7 +156,7 @@ TEST_F(IaExpert, UnSeulEmplacementPossibleEstTireAuCentre) {
 TEST_F(IaExpert, CeQuIlAApprisDeplaceSesTirs) {
     // A model that saw the player lay fleets along the edge makes the edge
     // squares likelier than a fresh model does.
-    ChoisitRegles(10, 0);
+    ChoisitRegles(10, TForme::Droite);
     TConnaissance k;
     k.cote = 10;
     k.forme = 0;

@@ -10,6 +10,7 @@
 
 #include "PartieEtat.h"
 #include "ai/Placement.h"
+#include "ai/PoseBateau.h"
 #include "game/Erreur.h"
 #include "model/Grille.h"
 
@@ -86,7 +87,7 @@ struct CasRegles {
 class IaPlacementRegles : public IaPlacement, public ::testing::WithParamInterface<CasRegles> {};
 
 TEST_P(IaPlacementRegles, FlotteLegaleEtJournal) {
-    ChoisitRegles(GetParam().taille, GetParam().forme);
+    ChoisitRegles(GetParam().taille, static_cast<TForme>(GetParam().forme));
     TJoueur& j = Joueur1();
     const int forme = GetParam().forme;
     for (unsigned graine = 1; graine <= 3; ++graine) {
@@ -156,9 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Grilles, IaPlacementRegles,
                          ::testing::Values(CasRegles{5, 0}, CasRegles{5, 1}, CasRegles{5, 2}, CasRegles{10, 0},
                                            CasRegles{10, 1}, CasRegles{10, 2}, CasRegles{12, 0},
                                            CasRegles{12, 1}, CasRegles{12, 2}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.taille) + "cases_forme" +
-                                    std::to_string(info.param.forme);
+                         [](const auto& essai) {
+                             return std::to_string(essai.param.taille) + "cases_forme" +
+                                    std::to_string(essai.param.forme);
                          });
 
 TEST_F(IaPlacement, LaRechercheNeChangeAucuneCaseQuElleEssaie) {
@@ -167,7 +168,7 @@ TEST_F(IaPlacement, LaRechercheNeChangeAucuneCaseQuElleEssaie) {
     // return a true ship of free squares.
     for (int forme : {0, 1, 2}) {
         SCOPED_TRACE(forme);
-        ChoisitRegles(10, forme);
+        ChoisitRegles(10, static_cast<TForme>(forme));
         TGrille& g = Joueur1().luiMeme.grille;
         for (int c = 0; c < 10; ++c)
             for (int l = 0; l < 10; ++l)
@@ -234,7 +235,7 @@ TEST_F(IaPlacement, PoseBateauMarqueSeulementLeBateauRendu) {
 
 TEST_F(IaPlacement, MilleEssaisRatesEtLaFenetreACedeVingtFois) {
     // Four straight ships of four squares never fit on 5 squares.
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     CompositionAttendue = {0, 0, 0, 4};
     NombreTailles = 4;
     try {
@@ -250,7 +251,7 @@ TEST_F(IaPlacement, MilleEssaisRatesEtLaFenetreACedeVingtFois) {
 }
 
 TEST_F(IaPlacement, UneFlotteImpossibleEchoueEtLaisseLeCampVide) {
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     CompositionAttendue = {0, 0, 0, 4};
     NombreTailles = 4;
     EXPECT_THROW(Joueur1().FlottilleAleatoire(), TErreur_qelmor);

@@ -41,7 +41,7 @@ class IaMesures : public IaQualite, public ::testing::WithParamInterface<CasMesu
 
 TEST_P(IaMesures, ValeursEtNiveauxDesExemples) {
     const CasMesure& cas = GetParam();
-    ChoisitRegles(cas.taille, cas.forme);
+    ChoisitRegles(cas.taille, static_cast<TForme>(cas.forme));
     const TFlottille& f = Flotte(cas.bateaux);
     EXPECT_NEAR(f.ValeurCompacte(), cas.compacte, 0.005);
     EXPECT_NEAR(f.ValeurMarginale(), cas.marginale, 0.005);
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasMesure{"VedetteAuCoin", 10, 0, {{{0, 0}}}, 0.21, 4.89, 0, 4},
         // Class 4 rather than 3 under the bent rule, and its own bounds.
         CasMesure{"VedetteAuMilieuTordus", 10, 1, {{{4, 4}}}, 0.33, 0.28, 0, 0}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(IaQualite, LeHaloCompteChaqueCaseUneFoisEtJamaisUnBateau) {
     // Two one-square ships two rows apart share three water squares.
@@ -92,13 +92,13 @@ TEST_F(IaQualite, HalosAttendusEntreLesquelsSePlaceLeHaloReel) {
     };
     EXPECT_NEAR(brute(f.HaloEtale()), 0, 1e-12);
     EXPECT_NEAR(brute(f.HaloSerre()), 5, 0.01);
-    EXPECT_NEAR(f.ValeurCompacte(), EchelleQualite(1, 0, true, brute(f.Halo())), 1e-12);
+    EXPECT_NEAR(f.ValeurCompacte(), EchelleQualite(1, TForme::Droite, true, brute(f.Halo())), 1e-12);
 }
 
 TEST_F(IaQualite, UneCaseDeCoinCompteUneFoisCommeBord) {
     // Three edge squares out of three, one of them a corner.
     const TFlottille& f = Flotte({{{0, 0}, {1, 0}, {2, 0}}});
-    EXPECT_NEAR(f.ValeurMarginale(), EchelleQualite(1, 0, false, 3 / 3.001 * 5 + 0.5), 1e-12);
+    EXPECT_NEAR(f.ValeurMarginale(), EchelleQualite(1, TForme::Droite, false, 3 / 3.001 * 5 + 0.5), 1e-12);
 }
 
 struct CasAdoucit {
@@ -122,9 +122,9 @@ TEST(IaEchelle, ResteDansZeroCinqMoinsUnMillieme) {
         for (int forme = 0; forme < 3; ++forme)
             for (bool compacte : {true, false}) {
                 // Far below: squeezed under 0 and clamped; far above: clamped under 5.
-                EXPECT_EQ(EchelleQualite(taille, forme, compacte, -1000), 0.0);
-                EXPECT_EQ(EchelleQualite(taille, forme, compacte, 1000), ValeurMaxQualite);
-                EXPECT_EQ(NiveauQualite(EchelleQualite(taille, forme, compacte, 1000)), 4);
+                EXPECT_EQ(EchelleQualite(taille, static_cast<TForme>(forme), compacte, -1000), 0.0);
+                EXPECT_EQ(EchelleQualite(taille, static_cast<TForme>(forme), compacte, 1000), ValeurMaxQualite);
+                EXPECT_EQ(NiveauQualite(EchelleQualite(taille, static_cast<TForme>(forme), compacte, 1000)), 4);
             }
 }
 
@@ -144,10 +144,10 @@ TEST_P(IaBornes, LaMesureSeRepartitEntreSesBornes) {
         const double v = (hautB - bas) / (hautB - bas + 0.001) * 5;
         return 4.5 + (v - 4.5) / 6;
     };
-    EXPECT_NEAR(EchelleQualite(indice, b.forme, true, b.basC), Adouci0, 1e-12);
-    EXPECT_NEAR(EchelleQualite(indice, b.forme, true, b.hautC), haut(b.basC, b.hautC), 1e-12);
-    EXPECT_NEAR(EchelleQualite(indice, b.forme, false, b.basM), Adouci0, 1e-12);
-    EXPECT_NEAR(EchelleQualite(indice, b.forme, false, b.hautM), haut(b.basM, b.hautM), 1e-12);
+    EXPECT_NEAR(EchelleQualite(indice, static_cast<TForme>(b.forme), true, b.basC), Adouci0, 1e-12);
+    EXPECT_NEAR(EchelleQualite(indice, static_cast<TForme>(b.forme), true, b.hautC), haut(b.basC, b.hautC), 1e-12);
+    EXPECT_NEAR(EchelleQualite(indice, static_cast<TForme>(b.forme), false, b.basM), Adouci0, 1e-12);
+    EXPECT_NEAR(EchelleQualite(indice, static_cast<TForme>(b.forme), false, b.hautM), haut(b.basM, b.hautM), 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tableau, IaBornes,
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Tableau, IaBornes,
 
 TEST_F(IaQualite, LIndiceDeTailleSuitLaGrille) {
     for (auto [taille, indice] : {std::pair{5, 0}, std::pair{10, 1}, std::pair{12, 2}}) {
-        ChoisitRegles(taille, 0);
+        ChoisitRegles(taille, TForme::Droite);
         EXPECT_EQ(IndiceTailleGrille(), indice) << taille;
     }
 }

@@ -72,7 +72,7 @@ TEST_P(IaEchecs, RefuseAvecSonMessage) {
     for (int langue : {0, 1, 2}) {
         SCOPED_TRACE(langue);
         TDictionnaire::LangueCourante() = langue;
-        ChoisitRegles(cas.taille, cas.forme);
+        ChoisitRegles(cas.taille, static_cast<TForme>(cas.forme));
         p.Reinitialise();
         std::wstring message;
         EXPECT_EQ(Joue(cas.coups, message), cas.refuse);
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasEchec{"DeuxGroupesRecollesTropLongs", 10, 0,
                  {{0, 0, Touche}, {1, 0, Touche}, {3, 0, Touche}, {4, 0, Touche}, {5, 0, Touche}, {2, 0, Coule}},
                  5, L"Ce bateau n'existe pas", true}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(IaReponses, LesReponsesVraiesSontAcceptees) {
     std::wstring message;
@@ -161,7 +161,7 @@ struct CasDiagonale {
 class IaDiagonale : public IaReponses, public ::testing::WithParamInterface<CasDiagonale> {};
 
 TEST_P(IaDiagonale, UneToucheEnDiagonaleSuitLaRegle) {
-    ChoisitRegles(10, GetParam().forme);
+    ChoisitRegles(10, static_cast<TForme>(GetParam().forme));
     ASSERT_EQ(Repond({4, 4, Touche}), L"RAS");
     ASSERT_EQ(Repond({5, 5, Touche}), L"RAS");
     EXPECT_EQ(Groupes(), GetParam().groupes);
@@ -186,7 +186,7 @@ TEST_F(IaReponses, UneToucheEntreDeuxGroupesLesRecolleUneFois) {
 }
 
 TEST_F(IaReponses, UnPontEntreTroisGroupesLesRecolleTous) {
-    ChoisitRegles(10, 2);
+    ChoisitRegles(10, TForme::Libre);
     std::wstring message;
     ASSERT_EQ(Joue({{2, 2, Touche}, {4, 2, Touche}, {3, 4, Touche}}, message), -1);
     ASSERT_EQ(Groupes(), 3);

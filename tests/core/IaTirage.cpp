@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "ai/Placement.h"
+#include "ai/Tirage.h"
 #include "model/Hasard.h"
 
 namespace {
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       parts[{4, 4}] = 1;
                       return parts;
                   }()}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST(IaTirage, LeTirageSuitLesParts) {
     TPersonnalite p(L"x");

@@ -41,7 +41,8 @@ public:
     }
 
 private:
-    int32_t taille_, largeur_, hauteur_, forme_;
+    int32_t taille_, largeur_, hauteur_;
+    TForme forme_;
     std::array<int32_t, 4> composition_;
     int32_t nombre_;
     int langue_;
@@ -52,7 +53,7 @@ class ModeleGrille : public ::testing::Test {
 protected:
     void SetUp() override {
         Dimensionne(10);
-        FormeBateaux = 0;
+        FormeBateaux = TForme::Droite;
         TDictionnaire::LangueCourante() = 0;
         FixeGraine(1234);
     }
@@ -114,14 +115,14 @@ TEST_P(ModeleVoisinage, DonneExactementLesCasesPermisesParLaRegle) {
     const TBateau b = Navire(g, cas.navire);
     for (const auto& [c, l] : cas.eau) g.Case(c, l).etat = CaseEau;
 
-    const auto melangees = CasesVoisines(g, b, cas.forme, CaseVide);
-    const auto ordonnees = CasesVoisinesOrdonnees(g, b, cas.forme, CaseVide);
+    const auto melangees = CasesVoisines(g, b, static_cast<TForme>(cas.forme), CaseVide);
+    const auto ordonnees = CasesVoisinesOrdonnees(g, b, static_cast<TForme>(cas.forme), CaseVide);
     EXPECT_EQ(Ensemble(melangees), cas.attendues);
     EXPECT_EQ(Ensemble(ordonnees), cas.attendues);
     EXPECT_EQ(melangees.size(), cas.attendues.size()) << "no square twice";
     EXPECT_EQ(ordonnees.size(), cas.attendues.size()) << "no square twice";
     for (const TCase* v : melangees) EXPECT_EQ(v, &g.Case(v->colonne, v->ligne));
-    EXPECT_EQ(Ensemble(CasesVoisines(g, b, cas.forme, CaseVide)), cas.attendues)
+    EXPECT_EQ(Ensemble(CasesVoisines(g, b, static_cast<TForme>(cas.forme), CaseVide)), cas.attendues)
         << "a second call gives the same set";
 }
 
@@ -149,15 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasVoisinage{"LibreAuCoinDeLaGrilleDeCinq", 5, 2, {{4, 4}}, {}, {{3, 4}, {4, 3}, {3, 3}}},
         CasVoisinage{"LibreEnDiagonale", 10, 2, {{0, 0}, {1, 1}}, {},
                      {{1, 0}, {0, 1}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(ModeleGrille, LesVoisinesViennentDansUnOrdreAuHasard) {
     TGrille g(L"grille", CaseVide);
-    FormeBateaux = 2;
+    FormeBateaux = TForme::Libre;
     const TBateau b = Navire(g, {{4, 4}});
-    const auto reference = CasesVoisines(g, b, 2, CaseVide);
+    const auto reference = CasesVoisines(g, b, TForme::Libre, CaseVide);
     bool autreOrdre = false;
-    for (int i = 0; i < 20 && !autreOrdre; ++i) autreOrdre = CasesVoisines(g, b, 2, CaseVide) != reference;
+    for (int i = 0; i < 20 && !autreOrdre; ++i) autreOrdre = CasesVoisines(g, b, TForme::Libre, CaseVide) != reference;
     EXPECT_TRUE(autreOrdre);
 }
 
@@ -177,7 +178,7 @@ class ModeleRetrait : public ModeleGrille, public ::testing::WithParamInterface<
 
 TEST_P(ModeleRetrait, NeCoupeJamaisLeBateauEnDeux) {
     const CasRetrait& cas = GetParam();
-    FormeBateaux = cas.forme;
+    FormeBateaux = static_cast<TForme>(cas.forme);
     TGrille g(L"grille", CaseVide);
     TBateau b = Navire(g, cas.navire);
     TCase* c = &g.Case(cas.retiree.first, cas.retiree.second);
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{3, 4}, {4, 4}, {4, 5}}},
         CasRetrait{"CoudeDUnLibre", 2, {{3, 4}, {4, 4}, {4, 5}}, {4, 4}, {{3, 4}, {4, 5}}},
         CasRetrait{"SeuleCase", 0, {{2, 2}}, {2, 2}, {}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_F(ModeleGrille, RetirerUneCaseEtrangereNeChangeRien) {
     TGrille g(L"grille", CaseVide);
@@ -257,7 +258,7 @@ TEST_F(ModeleGrille, ClassePositionDuCoinAuMilieu) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         Dimensionne(c.taille);
-        FormeBateaux = c.forme;
+        FormeBateaux = static_cast<TForme>(c.forme);
         TGrille g(L"grille", CaseVide);
         EXPECT_EQ(Navire(g, c.navire).ClassePosition(), c.classe);
     }

@@ -23,7 +23,7 @@ protected:
         : taille_(TailleGrille), largeur_(LargeurGrille), hauteur_(HauteurGrille),
           forme_(FormeBateaux), langue_(TDictionnaire::LangueCourante()) {
         TailleGrille = LargeurGrille = HauteurGrille = 10;
-        FormeBateaux = 0;
+        FormeBateaux = TForme::Droite;
         TDictionnaire::LangueCourante() = 0;
         cible_ = std::make_unique<TFlottille>(L"Lui même", CaseVide);
         vue_ = std::make_unique<TFlottille>(L"adversaire", CaseVide);
@@ -45,7 +45,8 @@ protected:
     int32_t EtatCible(int c, int l) { return cible_->grille.Case(c, l).etat; }
 
 private:
-    int32_t taille_, largeur_, hauteur_, forme_;
+    int32_t taille_, largeur_, hauteur_;
+    TForme forme_;
     int langue_;
 
 protected:

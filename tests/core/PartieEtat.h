@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Enregistreur.h"
+#include "tests/support/Enregistreur.h"
 #include "game/ChoixRegles.h"
 #include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
@@ -62,7 +62,8 @@ public:
     }
 
 private:
-    int32_t taille_, largeur_, hauteur_, forme_;
+    int32_t taille_, largeur_, hauteur_;
+    TForme forme_;
     std::array<int32_t, 4> composition_;
     int32_t nombreTailles_;
     std::array<bool, 6> drapeaux_;
@@ -78,7 +79,7 @@ class TPartieTest : public ::testing::Test {
 protected:
     TPartieTest() {
         FixeGraine(20240611);
-        ChoisitRegles(10, 0);
+        ChoisitRegles(10, TForme::Droite);
         modeHumain = true;
         modeSerie = true;
         partieEnCours = partiePreparee = interruption = false;

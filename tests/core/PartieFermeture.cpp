@@ -77,7 +77,7 @@ TEST_F(PartieFermeture, EntreDeuxPartiesMachineOnNeFaitQueLeNoter) {
     EXPECT_TRUE(interruption);
     EXPECT_EQ(fenetre_.historique, Interrompue());
     // The next launch clears it.
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     ModeMachine();
     Lance();
     EXPECT_EQ(Victoires(), 1);
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PartieHumaineEnCours,
                          ::testing::Values(CasPartieHumaine{ModeHumain, "Humain"},
                                            CasPartieHumaine{ModeSerie, "Serie"},
                                            CasPartieHumaine{ModeMachine, "Machine"}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 // The computer lays out its fleet for a human game and yields meanwhile.
 TEST_F(PartieFermeture, ArretePendantLePlacementFinitLaPartieUneFois) {
@@ -164,7 +164,7 @@ struct CasBoucle {
 class PartieBoucleMachine : public PartieFermeture, public ::testing::WithParamInterface<CasBoucle> {};
 
 TEST_P(PartieBoucleMachine, ArreteNeFaitQueLInterrompre) {
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     GetParam().modeLance();
     int victoiresPendant = -1;
     fenetre_.pendantCession = [&] {
@@ -185,7 +185,7 @@ TEST_P(PartieBoucleMachine, ArreteNeFaitQueLInterrompre) {
 }
 
 TEST_P(PartieBoucleMachine, LesFermeturesPendantLaPartieNeFontQueLInterrompre) {
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     GetParam().modeLance();
     std::vector<SuiteFermeture> suites;
     fenetre_.pendantCession = [&] {
@@ -216,6 +216,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, PartieBoucleMachine,
                                            CasBoucle{ModeMachine, ModeMachine, "Machine"},
                                            CasBoucle{ModeSerie, ModeHumain, "SerieDevenueHumaine"},
                                            CasBoucle{ModeMachine, ModeHumain, "MachineDevenueHumaine"}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         [](const auto& essai) { return std::string(essai.param.nom); });
 
 }  // namespace

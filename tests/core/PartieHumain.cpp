@@ -154,7 +154,7 @@ TEST_F(PartieHumain, LeTirDeLaMachineEstAnnonceEnLettreEtChiffre) {
 }
 
 TEST_F(PartieHumain, LesLignesDouzeEtOnzeSontDeuxPointsEtPointVirgule) {
-    ChoisitRegles(12, 0);
+    ChoisitRegles(12, TForme::Droite);
     partieEnCours = true;
     Joueur2().tirEnAttente = TCase{};
     // The computer shoots whatever is left: only two squares are unknown.
@@ -289,7 +289,7 @@ TEST_F(PartieHumain, UnLancementPendantLePlacementNeSImbriquePas) {
 
 TEST_F(PartieHumain, UnPlacementImpossibleFinitLaPartieAvecSonMessage) {
     // Ten ships on 5 squares: no trial can lay them out.
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     CompositionAttendue = {4, 3, 2, 1};
     NombreTailles = 4;
     partieEnCours = true;

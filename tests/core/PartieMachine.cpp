@@ -69,7 +69,7 @@ TEST_F(PartieMachine, LaMemeGraineRejoueLaMemePartie) {
 }
 
 TEST_F(PartieMachine, UneSerieJoueCentPartiesSansBoite) {
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     ModeSerie();
     bool echapPendant = false;
     fenetre_.pendantCession = [&] { echapPendant = echapPendant || fenetre_.texteEchap; };
@@ -88,7 +88,7 @@ TEST_F(PartieMachine, UneSerieJoueCentPartiesSansBoite) {
 }
 
 TEST_F(PartieMachine, UnEchapPendantLaTroisiemePartieArreteLaSerie) {
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     ModeSerie();
     TJoueur* dernierTireur = nullptr;
     fenetre_.pendantCession = [&] {

@@ -47,8 +47,8 @@ TEST_F(PartieRegles, LaTailleVautPourLesQuatreGrillesEtLaComposition) {
 TEST_F(PartieRegles, LaFormeNeToucheNiALaTailleNiAuxGrilles) {
     Joueur2().luiMeme.grille.Case(3, 4).etat = CaseBateau;  // a fleet being built
     for (int forme : {1, 2, 0}) {
-        ChoisitForme(forme);
-        EXPECT_EQ(FormeBateaux, forme);
+        ChoisitForme(static_cast<TForme>(forme));
+        EXPECT_EQ(Numero(FormeBateaux), forme);
         EXPECT_EQ(LargeurGrille, 10);
         EXPECT_EQ(Joueur2().luiMeme.grille.Case(3, 4).etat, CaseBateau);
     }

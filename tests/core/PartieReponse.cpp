@@ -88,7 +88,7 @@ TEST_F(PartieReponse, UneReponseImpossibleFinitLaPartieUneFois) {
 
 TEST_F(PartieReponse, LaFlotteEntiereTrouveeDonneLaVictoireAuTireur) {
     // The whole 5-square fleet but one ship, then the last one sunk.
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     TraiteReponse(Case(0, 0), Joueur2(), Coule);
     TraiteReponse(Case(4, 0), Joueur2(), Coule);
     TraiteReponse(Case(0, 2), Joueur2(), Touche);
@@ -104,7 +104,7 @@ TEST_F(PartieReponse, LaFlotteEntiereTrouveeDonneLaVictoireAuTireur) {
 }
 
 TEST_F(PartieReponse, TirMachineRepondPourLaCibleEtDitSiLaFlotteEstTrouvee) {
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     FixeGraine(8);
     tireur.PlaceFlottille();  // its own fleet tells it what to look for
     Joueur2().PlaceFlottille();

@@ -48,7 +48,7 @@ TEST(PersonnalitesEnregistrement, ChaqueChampASaPlaceDansLesOctets) {
     p.nbParties = 0x01020304;
     p.nbGagnees = -2;
     for (int c = 0; c < 5; ++c)
-        for (int m = 0; m < 5; ++m) p.preference[c][m] = 10.0f * c + m + 0.25f;
+        for (int m = 0; m < 5; ++m) p.preference[c][m] = 10.0f * static_cast<float>(c) + static_cast<float>(m) + 0.25f;
     const auto o = Octets(p);
 
     ASSERT_EQ(o.size(), 140u);
@@ -74,7 +74,7 @@ TEST(PersonnalitesEnregistrement, ChaqueChampASaPlaceDansLesOctets) {
             const uint32_t bits = Mot32(o, 40 + 4 * (5 * c + m));
             float f;
             std::memcpy(&f, &bits, 4);
-            EXPECT_EQ(f, 10.0f * c + m + 0.25f) << "cell " << c << "," << m;
+            EXPECT_EQ(f, 10.0f * static_cast<float>(c) + static_cast<float>(m) + 0.25f) << "cell " << c << "," << m;
         }
 }
 
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Champ(u"A\uFFFDB"), L"A\uFFFDB"},
         CasFixeNom{"HorsUnicode", std::wstring(1, wchar_t(0x110000)), Champ(u"\uFFFD"),
                    L"\uFFFD"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST(PersonnalitesEnregistrement, NomRelitNImporteQuelChampSansLeModifier) {
     struct Cas {

@@ -17,8 +17,8 @@
 #include "i18n/Dictionnaire.h"
 #include "personalities/ListePersonnalites.h"
 #include "personalities/Personnalite.h"
-#include "tests/core/Enregistreur.h"
-#include "tools/robustesse/CorpusProfils.h"
+#include "tests/support/Enregistreur.h"
+#include "tests/support/CorpusProfils.h"
 
 using Octets = std::vector<unsigned char>;
 

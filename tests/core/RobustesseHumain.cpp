@@ -7,7 +7,7 @@
 #include <string>
 
 #include "PartieEtat.h"
-#include "tools/robustesse/HumainAuHasard.h"
+#include "tests/support/HumainAuHasard.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class RobustesseHumain : public TPartieTest {
 protected:
     // `parties` games under each rule, the conduct changing from game to game.
     TBilan Joue(int taille, int forme, int parties, unsigned graine) {
-        ChoisitRegles(taille, forme);
+        ChoisitRegles(taille, static_cast<TForme>(forme));
         TBilan bilan;
         for (int i = 0; i < parties && bilan.erreurs.empty(); ++i) {
             FixeGraine(graine + 7919u * static_cast<unsigned>(i));

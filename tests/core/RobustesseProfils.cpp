@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ai/Placement.h"
+#include "ai/Tirage.h"
 #include "game/Partie.h"
 #include "personalities/FichierProfils.h"
 #include "tests/core/PartieEtat.h"
@@ -81,7 +81,7 @@ TEST_F(RobustesseProfils, ToutFichierSeChargeSeLitSeJoueEtSeResauve) {
     int fichiers = 0, parties = 0, enregistrements = 0;
     for (const Regle& r : regles) {
         SCOPED_TRACE("grid " + std::to_string(r.taille) + ", shape " + std::to_string(r.forme));
-        ChoisitRegles(r.taille, r.forme);
+        ChoisitRegles(r.taille, static_cast<TForme>(r.forme));
         for (int i = 0; i < r.fichiers && !HasFatalFailure(); ++i) {
             FixeGraine(9000u + static_cast<unsigned>(fichiers));
             const robustesse::TOctets contenu = robustesse::FichierAuHasard();

@@ -23,7 +23,7 @@ public:
 TEST(RobustesseSerie, LesReglesRestentFigeesAChaqueCessionDUneSuite) {
     TEtatSauve sauve;
     FixeGraine(515);
-    ChoisitRegles(5, 1);
+    ChoisitRegles(5, TForme::Tordue);
     partieEnCours = partiePreparee = interruption = false;
     TListePersonnalites::Instance().Reinitialise();
     ModeSerie();

@@ -651,7 +651,7 @@ scenario_commandes() {
 }
 
 # Not a test: a picture of a game in progress, for the README, into the
-# file named by QUELMOR_E2E_IMAGE (tools/capture_ecran.sh).
+# file named by QUELMOR_E2E_IMAGE (tools/ressources/capture_ecran.sh).
 scenario_image() {
     lance_avec_flotte || return 1
     ETAPE="picture of a game"

@@ -171,8 +171,8 @@ void FenetreTest::SetUp() {
     partiePreparee = false;
     interruption = false;
     PrendFermetureDemandee();  // a close left waiting by the last test goes
-    if (FormeBateaux != 0 || TailleGrille != 10 || LargeurGrille != 10) {
-        ChoisitRegles(10, 0);
+    if (FormeBateaux != TForme::Droite || TailleGrille != 10 || LargeurGrille != 10) {
+        ChoisitRegles(10, TForme::Droite);
     }
     f.m_choixForme->SetSelection(0);
     f.m_choixGrille->SetSelection(1);

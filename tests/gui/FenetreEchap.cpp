@@ -126,7 +126,7 @@ TEST_F(FenetreTest, EchapDansLesAutresFenetresNArreteRien) {
 
 TEST_F(FenetreTest, PendantUneSerieEchapDansUnMenuLaisseJouerPuisArreteDansLaFenetre) {
     MainFrame& f = Principale();
-    ChoisitRegles(5, 0);
+    ChoisitRegles(5, TForme::Droite);
     Commande(ID_MODE_SERIE);
     TListePersonnalites& liste = TListePersonnalites::Instance();
     const int avant = liste.Element(0).nbParties;
@@ -157,5 +157,5 @@ TEST_F(FenetreTest, PendantUneSerieEchapDansUnMenuLaisseJouerPuisArreteDansLaFen
     EXPECT_TRUE(interruption);
     // Stopped in the third game.
     EXPECT_EQ(liste.Element(0).nbParties - avant, 3);
-    ChoisitRegles(10, 0);
+    ChoisitRegles(10, TForme::Droite);
 }

@@ -102,7 +102,7 @@ TEST_F(Fermeture, PendantUneSerieLesDemandesArretentSeulementLaSuivanteQuitte) {
     for (const bool parMenu : {true, false}) {
         SCOPED_TRACE(parMenu ? "menu" : "case");
         MainFrame& f = Principale();
-        ChoisitRegles(5, 0);
+        ChoisitRegles(5, TForme::Droite);
         Commande(ID_MODE_SERIE);
         FermeraPendantLeLancement(f, parMenu);
         EchapPendantLeLancement(f);
@@ -120,7 +120,7 @@ TEST_F(Fermeture, PendantUneSerieLesDemandesArretentSeulementLaSuivanteQuitte) {
         Ferme(f, parMenu);
         EXPECT_TRUE(AttendsDestruction());
         EXPECT_EQ(posees, 1);
-        ChoisitRegles(10, 0);
+        ChoisitRegles(10, TForme::Droite);
     }
 }
 
@@ -139,10 +139,10 @@ TEST_F(Fermeture, LaQuestionDesPersonnalitesFaitCeQuElleDit) {
         MarquePersonnalitesEnregistrees();
         ASSERT_FALSE(f.GetTitle().StartsWith("*"));
         // One game learned: one more game in the house's record.
-        ChoisitRegles(5, 0);
+        ChoisitRegles(5, TForme::Droite);
         Commande(ID_MODE_MACHINE);
         Commande(ID_LANCE);
-        ChoisitRegles(10, 0);
+        ChoisitRegles(10, TForme::Droite);
         ASSERT_TRUE(PersonnalitesModifiees());
         const int parties = TListePersonnalites::Instance().Element(0).nbParties;
         const wxULongLong avant = wxFileName::GetSize(chemin);

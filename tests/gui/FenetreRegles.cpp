@@ -62,7 +62,7 @@ TEST_F(FenetreTest, FormeDesBateaux) {
         TDictionnaire::LangueCourante() = c.langue;
         f.m_journal->Clear();
         Choisit(f.m_choixForme, c.selection);
-        EXPECT_EQ(FormeBateaux, c.forme);
+        EXPECT_EQ(Numero(FormeBateaux), c.forme);
         EXPECT_EQ(Journal(), c.ligne);
     }
 }

@@ -182,10 +182,10 @@ TEST_F(FichiersTest, LeTitreNommeLeProfilEtMarqueCeQuiNEstPasEnregistre) {
              (void)f;
          }},
         {"a game learned", [] {
-             ChoisitRegles(5, 0);
+             ChoisitRegles(5, TForme::Droite);
              Commande(ID_MODE_MACHINE);
              Commande(ID_LANCE);
-             ChoisitRegles(10, 0);
+             ChoisitRegles(10, TForme::Droite);
          }},
     };
     MontreFiche();

@@ -17,15 +17,11 @@
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
 #include "personalities/ListePersonnalites.h"
+#include "tests/gui/ClicsPartie.h"
 #include "tests/gui/Environnement.h"
 #include "tests/gui/VuesRendu.h"
 
 namespace {
-using Clics = std::vector<std::pair<int, int>>;
-
-const Clics Flottille = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {6, 0}, {7, 0}, {8, 0}, {0, 4}, {0, 5}, {0, 6},
-                         {3, 4}, {4, 4}, {6, 4}, {6, 5}, {9, 3}, {9, 4}, {2, 8}, {4, 8}, {6, 8}, {8, 8}};
-
 class PartieFenetre : public FenetreTest {
 protected:
     MainFrame* f = nullptr;
@@ -46,32 +42,7 @@ protected:
         partieEnCours = partiePreparee = false;
     }
 
-    // A press of the left button on square (c, l), where the human would
-    // click it. A disabled view gets no mouse events at all.
-    static bool Clique(Tgraphique* vue, int c, int l, wxEventType bouton = wxEVT_LEFT_DOWN) {
-        if (!vue->IsEnabled()) return false;
-        const int cote = vue->m_cote;
-        const double s = 9600.0 / cote;
-        const wxSize t = vue->GetClientSize();
-        wxMouseEvent clic(bouton);
-        clic.SetPosition(wxPoint(PixelPlateau(200 + (c + 0.5) * s, t.x), PixelPlateau(200 + (l + 0.5) * s, t.y)));
-        clic.SetEventObject(vue);
-        vue->GetEventHandler()->ProcessEvent(clic);
-        return true;
-    }
-    static bool Appuie(wxButton* bouton) {
-        if (!bouton->IsEnabled()) return false;
-        wxCommandEvent appui(wxEVT_BUTTON, bouton->GetId());
-        appui.SetEventObject(bouton);
-        bouton->GetEventHandler()->ProcessEvent(appui);
-        return true;
-    }
-    bool ConstruitFlottille() {
-        Commande(ID_LANCE);
-        bool tous = true;
-        for (const auto& [c, l] : Flottille) tous = Clique(f->m_vueVotreGrille, c, l) && tous;
-        return tous;
-    }
+    bool ConstruitFlottille() { return ConstruitLaFlottille(*f); }
     bool BoutonsActifs() const {
         return f->m_boutonEau->IsEnabled() && f->m_boutonTouche->IsEnabled() && f->m_boutonCoule->IsEnabled();
     }
@@ -198,7 +169,7 @@ TEST_F(PartieFenetre, UnTricheurEstDemasque) {
     Commande(ID_LANCE);
     MessagesVus();
     // Every answer "coulé": more one-square ships sunk than the fleet has.
-    Joue([](MainFrame& f) { return f.m_boutonCoule; });
+    Joue([](MainFrame& fenetre) { return fenetre.m_boutonCoule; });
     const auto messages = MessagesVus();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "Tricheur! Ce bateau n'existe pas");
@@ -292,18 +263,18 @@ TEST_F(PartieFenetre, LaFenetreSurvitAuxEvenementsPendantLePlacement) {
     };
     const Cas cas[] = {
         {"Esc",
-         [](MainFrame& f) {
+         [](MainFrame& fenetre) {
              auto* echap = new wxKeyEvent(wxEVT_KEY_DOWN);
              echap->m_keyCode = WXK_ESCAPE;
-             echap->SetEventObject(f.m_journal);
-             wxQueueEvent(f.m_journal->GetEventHandler(), echap);
+             echap->SetEventObject(fenetre.m_journal);
+             wxQueueEvent(fenetre.m_journal->GetEventHandler(), echap);
          },
          true, false},
-        {"Arrête", [](MainFrame& f) { wxQueueEvent(&f, new wxCommandEvent(wxEVT_MENU, ID_ARRETE)); }, true, false},
-        {"a menu command", [](MainFrame& f) { wxQueueEvent(&f, new wxCommandEvent(wxEVT_MENU, ID_PERSONNALITE)); },
+        {"Arrête", [](MainFrame& fenetre) { wxQueueEvent(&fenetre, new wxCommandEvent(wxEVT_MENU, ID_ARRETE)); }, true, false},
+        {"a menu command", [](MainFrame& fenetre) { wxQueueEvent(&fenetre, new wxCommandEvent(wxEVT_MENU, ID_PERSONNALITE)); },
          false, false},
-        {"Quitter", [](MainFrame& f) { wxQueueEvent(&f, new wxCommandEvent(wxEVT_MENU, ID_QUITTER)); }, true, true},
-        {"close box", [](MainFrame& f) { f.CallAfter([&f] { f.Close(); }); }, true, true},
+        {"Quitter", [](MainFrame& fenetre) { wxQueueEvent(&fenetre, new wxCommandEvent(wxEVT_MENU, ID_QUITTER)); }, true, true},
+        {"close box", [](MainFrame& fenetre) { fenetre.CallAfter([&fenetre] { fenetre.Close(); }); }, true, true},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);

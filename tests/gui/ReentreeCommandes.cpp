@@ -23,8 +23,8 @@
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
 #include "tests/gui/FicheOutils.h"
-#include "tools/robustesse/CorpusProfils.h"
-#include "tools/robustesse/HumainAuHasard.h"
+#include "tests/support/CorpusProfils.h"
+#include "tests/support/HumainAuHasard.h"
 #include "views/Tgraphique.h"
 
 namespace {
@@ -48,7 +48,8 @@ protected:
     bool actif_ = false;
     bool dansRepos_ = false;
     bool avecArrets_ = false;
-    int taille_ = 0, forme_ = 0;
+    int taille_ = 0;
+    TForme forme_ = TForme::Droite;
     int Parties() const { return Suivi().effacements; }  // games started since the launch
 
     // The grid size chosen as the user does, between games.

@@ -26,14 +26,11 @@
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
 #include "model/Tir.h"
+#include "tests/gui/ClicsPartie.h"
 #include "tests/gui/Environnement.h"
 #include "tests/gui/VuesRendu.h"
 
 namespace {
-using Clics = std::vector<std::pair<int, int>>;
-const Clics Flottille = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {6, 0}, {7, 0}, {8, 0},
-                         {0, 4}, {0, 5}, {0, 6}, {3, 4}, {4, 4}, {6, 4}, {6, 5},
-                         {9, 3}, {9, 4}, {2, 8}, {4, 8}, {6, 8}, {8, 8}};
 const wxColour Magenta(255, 0, 255), GrisRevele(40, 40, 40);
 
 // The texts each language shows (the catalogue's, written out here).
@@ -99,30 +96,7 @@ public:  // the cases' functions drive the game through it
 
     wxString Etat() const { return f->GetStatusBar()->GetStatusText(0); }
 
-    static bool Clique(Tgraphique* vue, int c, int l) {
-        if (!vue->IsEnabled()) return false;
-        const double s = 9600.0 / vue->m_cote;
-        const wxSize t = vue->GetClientSize();
-        wxMouseEvent clic(wxEVT_LEFT_DOWN);
-        clic.SetPosition(wxPoint(PixelPlateau(200 + (c + 0.5) * s, t.x),
-                                 PixelPlateau(200 + (l + 0.5) * s, t.y)));
-        clic.SetEventObject(vue);
-        vue->GetEventHandler()->ProcessEvent(clic);
-        return true;
-    }
-    static bool Appuie(wxButton* bouton) {
-        if (!bouton->IsEnabled()) return false;
-        wxCommandEvent appui(wxEVT_BUTTON, bouton->GetId());
-        appui.SetEventObject(bouton);
-        bouton->GetEventHandler()->ProcessEvent(appui);
-        return true;
-    }
-    bool Construit() {
-        Commande(ID_LANCE);
-        bool tous = true;
-        for (const auto& [c, l] : Flottille) tous = Clique(f->m_vueVotreGrille, c, l) && tous;
-        return tous;
-    }
+    bool Construit() { return ConstruitLaFlottille(*f); }
     // The button that tells the truth about the computer's pending shot.
     wxButton* Vraie() const {
         const int code = ReponseAttendue(Joueur2().tirEnAttente);
@@ -138,18 +112,7 @@ public:  // the cases' functions drive the game through it
         return g.Case(0, 0);
     }
     // The view drawn with its marks, as its paint does.
-    static wxImage AvecMarques(Tgraphique& vue) {
-        const wxSize taille = vue.GetClientSize();
-        wxBitmap image(taille.x, taille.y, 24);
-        {
-            wxMemoryDC dc(image);
-            dc.SetBackground(wxBrush(vue.GetBackgroundColour()));
-            dc.Clear();
-            vue.Dessine(dc);
-            vue.DessineMarques(dc);
-        }
-        return image.ConvertToImage();
-    }
+    static wxImage AvecMarques(Tgraphique& vue) { return Rendu(vue, true); }
     // How many pixels of the colour lie inside square (c, l).
     static int Pixels(const wxImage& image, const Tgraphique& vue, int c, int l,
                       const wxColour& couleur) {

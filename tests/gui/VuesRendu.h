@@ -28,7 +28,9 @@ struct TCadreVue {
     }
 };
 
-inline wxImage Rendu(Tgraphique& vue) {
+// The view as drawn, with the last-shot marks when `marques` is set, as its
+// paint does.
+inline wxImage Rendu(Tgraphique& vue, bool marques = false) {
     const wxSize taille = vue.GetClientSize();
     wxBitmap image(taille.x, taille.y, 24);
     {
@@ -36,6 +38,7 @@ inline wxImage Rendu(Tgraphique& vue) {
         dc.SetBackground(wxBrush(vue.GetBackgroundColour()));
         dc.Clear();
         vue.Dessine(dc);
+        if (marques) vue.DessineMarques(dc);
     }
     return image.ConvertToImage();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 void PartieEntiere(benchmark::State& etat) {
-    ChoisitRegles(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
+    ChoisitRegles(static_cast<int>(etat.range(0)), static_cast<TForme>(etat.range(1)));
     FixeGraine(5);
     ModeSerie();  // no box at the end
     for (auto _ : etat) {

@@ -13,7 +13,7 @@ void Placement(benchmark::State& etat) {
     const int taille = static_cast<int>(etat.range(0));
     const int forme = static_cast<int>(etat.range(1));
     const int classe = static_cast<int>(etat.range(2));  // -1: fresh record
-    ChoisitRegles(taille, forme);
+    ChoisitRegles(taille, static_cast<TForme>(forme));
     TJoueur& j = Joueur1();
     j.luiMeme.personnalite.Efface();
     if (classe >= 0) j.luiMeme.personnalite.preference[classe / 5][classe % 5] = 1;

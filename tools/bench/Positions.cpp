@@ -8,7 +8,7 @@
 
 
 std::unique_ptr<TJoueur> PreparePosition(int taille, int forme, TPhase phase, int tirs, unsigned graine) {
-    ChoisitRegles(taille, forme);
+    ChoisitRegles(taille, static_cast<TForme>(forme));
     for (unsigned essai = 0;; ++essai) {
         FixeGraine(graine + essai);
         modeHumain = false;

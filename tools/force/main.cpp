@@ -110,7 +110,7 @@ void Ligne(const std::string& tireur, const std::vector<std::string>& cellules) 
 }
 
 void Mesure(const TOptionsForce& o, int cote, int forme) {
-    ChoisitRegles(cote, forme);
+    ChoisitRegles(cote, static_cast<TForme>(forme));
     const double debut = CpuSecondes();
     const unsigned graine = o.graine * 1000003u + static_cast<unsigned>(cote * 3 + forme);
     FixeGraine(graine);

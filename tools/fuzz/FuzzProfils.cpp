@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ai/Placement.h"
+#include "ai/Tirage.h"
 #include "game/Joueur.h"
 #include "model/Hasard.h"
 #include "game/PersonnalitesEnJeu.h"

@@ -9,7 +9,7 @@
 // the window took to handle it and to stop; --xpid names the X server, whose
 // CPU time is reported too (drawing costs the server as much as the game).
 // It prints the lines the runner prints ("Total time", "Signature") so that
-// tools/mesure_fenetre.sh can put both side by side.
+// tools/mesures/mesure_fenetre.sh can put both side by side.
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
     Pompe(300);
 
     TDictionnaire::LangueCourante() = 0;
-    ChoisitRegles(o.grille, 0);
+    ChoisitRegles(o.grille, TForme::Droite);
     TFenetreSim signataire(false);
     TGuetteur signee(*f, signataire);
     FixeFenetre(&signee);

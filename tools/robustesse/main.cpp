@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "HumainAuHasard.h"
+#include "tests/support/HumainAuHasard.h"
 
 namespace {
 const char* const Usage =
@@ -31,7 +31,7 @@ void Regles(long i, long grille, long forme) {
     static const int tailles[] = {5, 10, 12};
     const int taille = grille > 0 ? static_cast<int>(grille) : tailles[(i / 3) % 3];
     const int regle = forme >= 0 ? static_cast<int>(forme) : static_cast<int>(i % 3);
-    if (taille != TailleGrille || regle != FormeBateaux) ChoisitRegles(taille, regle);
+    if (taille != TailleGrille || regle != Numero(FormeBateaux)) ChoisitRegles(taille, static_cast<TForme>(regle));
 }
 }  // namespace
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     TEnregistreur fenetre;
     TDictionnaire::LangueCourante() = 0;
     TListePersonnalites::Instance().Reinitialise();
-    ChoisitRegles(10, 0);
+    ChoisitRegles(10, TForme::Droite);
     robustesse::TBilan bilan;
     double pire = 0;
     long partiePire = -1;
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         const auto t0 = std::chrono::steady_clock::now();
         robustesse::JouePartie(fenetre, conduite, bilan,
                                "game " + std::to_string(i) + " (grid " + std::to_string(TailleGrille) +
-                                   ", shape " + std::to_string(FormeBateaux) + ")");
+                                   ", shape " + std::to_string(Numero(FormeBateaux)) + ")");
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (s > pire) {
             pire = s;

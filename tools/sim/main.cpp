@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     TFenetreSim fenetre(o.journal);
     FixeFenetre(&fenetre);
     TDictionnaire::LangueCourante() = o.langue;
-    ChoisitRegles(o.grille, o.forme);
+    ChoisitRegles(o.grille, static_cast<TForme>(o.forme));
     const unsigned graine = o.graineDonnee ? o.graine : static_cast<unsigned>(std::time(nullptr));
     FixeGraine(graine);
     TEchecProfils echec;
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     std::printf("Machine1 wins: %s\n", PartAvecIntervalle(victoires[0], static_cast<int>(fenetre.parties.size())).c_str());
     std::printf("Shots to win: mean %.2f, median %.1f\n", Moyenne(coupsGagnants), Mediane(coupsGagnants));
     std::printf("Decisions: %zu, %.0f per CPU second\n", decisions.size(),
-                tempsDecisions > 0 ? decisions.size() / (tempsDecisions / 1000) : 0.0);
+                tempsDecisions > 0 ? static_cast<double>(decisions.size()) / (tempsDecisions / 1000) : 0.0);
     std::printf("Shot decision (CPU): mean %.3f ms, p99 %.3f ms\n", Moyenne(decisions), Centile(decisions, 0.99));
     std::printf("Fleet placement (CPU): mean %.3f ms, p99 %.3f ms\n", Moyenne(placements), Centile(placements, 0.99));
     std::printf("Total time: %.3f s (CPU %.3f s)\n", total, cpu);

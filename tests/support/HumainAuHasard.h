@@ -27,7 +27,7 @@
 #include "model/Hasard.h"
 #include "model/Tir.h"
 #include "personalities/ListePersonnalites.h"
-#include "tests/core/Enregistreur.h"
+#include "tests/support/Enregistreur.h"
 
 namespace robustesse {
 
@@ -74,9 +74,9 @@ inline std::string Ascii(const std::wstring& texte) {
     return s;
 }
 
-inline bool Adjacentes(const TCase* a, const TCase* b, int forme) {
+inline bool Adjacentes(const TCase* a, const TCase* b, TForme forme) {
     const int dc = std::abs(a->colonne - b->colonne), dl = std::abs(a->ligne - b->ligne);
-    if (forme == 2) return std::max(dc, dl) == 1;
+    if (forme == TForme::Libre) return std::max(dc, dl) == 1;
     return dc + dl == 1;
 }
 

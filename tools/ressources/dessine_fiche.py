@@ -2,12 +2,12 @@
 """Writes the personality card's window icon, resources/xpm/fiche.xpm:
 a 16 x 16 index card with a blue heading and a small chart in the colours
 of the card's charts.  Drawn pixel by pixel.  Run from anywhere:
-    python3 tools/dessine_fiche.py
+    python3 tools/ressources/dessine_fiche.py
 """
 import os
 
 ICI = os.path.dirname(os.path.abspath(__file__))
-SORTIE = os.path.join(ICI, "..", "resources", "xpm", "fiche.xpm")
+SORTIE = os.path.join(ICI, "..", "..", "resources", "xpm", "fiche.xpm")
 
 COULEURS = [
     (" ", "None"),
@@ -47,7 +47,7 @@ def main():
         assert len(ligne) == 16, repr(ligne)
     lignes = ["/* XPM */",
               "/* Window icon of the personality card. */",
-              "/* Drawn by tools/dessine_fiche.py. */",
+              "/* Drawn by tools/ressources/dessine_fiche.py. */",
               "static const char* const fiche_xpm[] = {",
               '"16 16 %d 1",' % len(COULEURS)]
     lignes += ['"%s c %s",' % (c, v) for c, v in COULEURS]

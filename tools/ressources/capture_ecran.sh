@@ -4,12 +4,12 @@
 # builds its fleet, then shoots and answers truthfully for some turns
 # before the main window is saved.
 #
-# Usage: tools/capture_ecran.sh PROGRAM|BUILD_DIR [PICTURE [TURNS]]
+# Usage: tools/ressources/capture_ecran.sh PROGRAM|BUILD_DIR [PICTURE [TURNS]]
 #   PROGRAM    the installed program, or BUILD_DIR a build tree to install
 #   PICTURE    the PNG file to write (default: docs/partie.png)
 #   TURNS      answers given before the picture (default: 24)
 set -euo pipefail
-racine=$(cd "$(dirname "$0")/.." && pwd)
+racine=$(cd "$(dirname "$0")/../.." && pwd)
 if [ $# -lt 1 ]; then
     sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2

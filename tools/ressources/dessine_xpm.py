@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Draws the 16 x 16 tool pictures and the window icon as XPM files.
 
-Run from the repository root: python3 tools/dessine_xpm.py
+Run from the repository root: python3 tools/ressources/dessine_xpm.py
 The .xpm files it writes are committed; the program includes them.
 """
 import math
 import os
 
 TAILLE = 16
-SORTIE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "xpm")
+SORTIE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "xpm")
 
 
 class Toile:

@@ -14,7 +14,7 @@
 #   resident size  VmRSS of the process (/proc/PID/status), 3 s after that
 # and the median of the rounds is printed.
 #
-# Usage: tools/mesure_demarrage.sh PROGRAM|BUILD_DIR [ROUNDS]
+# Usage: tools/mesures/mesure_demarrage.sh PROGRAM|BUILD_DIR [ROUNDS]
 # Needs Xvfb, python3, g++ and wx-config (libwxgtk3.2-dev).  Programs that
 # are not installed are left out of the table.
 set -uo pipefail

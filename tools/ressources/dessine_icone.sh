@@ -5,7 +5,7 @@
 # are committed; run this again after changing the SVG.
 set -eu
 ici=$(cd "$(dirname "$0")" && pwd)
-dossier="$ici/../resources/desktop"
+dossier="$ici/../../resources/desktop"
 for taille in 48 128; do
   sortie="$dossier/quelmor-$taille.png"
   if command -v rsvg-convert >/dev/null 2>&1; then

@@ -5,13 +5,13 @@ on a calm sea at sunset, 100 x 96 pixels, two characters per pixel.
 The scene is drawn four times larger with ImageMagick's `convert` and
 scaled down, which smooths its edges; the pixels are then written out as an
 XPM array named apropos_xpm.  Run from anywhere:
-    python3 tools/dessine_apropos.py
+    python3 tools/ressources/dessine_apropos.py
 """
 import os
 import subprocess
 
 ICI = os.path.dirname(os.path.abspath(__file__))
-SORTIE = os.path.join(ICI, "..", "resources", "xpm", "apropos.xpm")
+SORTIE = os.path.join(ICI, "..", "..", "resources", "xpm", "apropos.xpm")
 LARGEUR, HAUTEUR = 100, 96
 ECHELLE = 4
 
@@ -92,7 +92,7 @@ def main():
         code[c] = alphabet[i // len(alphabet)] + alphabet[i % len(alphabet)]
     lignes = ["/* XPM */",
               "/* About picture of Bataille navale: a battleship at sunset. */",
-              "/* Drawn by tools/dessine_apropos.py. */",
+              "/* Drawn by tools/ressources/dessine_apropos.py. */",
               "static const char* const apropos_xpm[] = {",
               '"%d %d %d 2",' % (LARGEUR, HAUTEUR, len(couleurs))]
     for c in couleurs:

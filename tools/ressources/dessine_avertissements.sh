@@ -6,7 +6,7 @@
 # committed; run this again only to change them.
 set -eu
 ici=$(cd "$(dirname "$0")" && pwd)
-sortie="$ici/../resources/disclaimer"
+sortie="$ici/../../resources/disclaimer"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$sortie"

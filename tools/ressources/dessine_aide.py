@@ -7,14 +7,14 @@ tiles for ships and sunk grey tiles for hit ship squares.  Every picture is
 free of text so that the three books (French, English, Spanish) share them.
 
 Needs ImageMagick's `convert`.  Run from anywhere:
-    python3 tools/dessine_aide.py
+    python3 tools/ressources/dessine_aide.py
 """
 import math
 import os
 import subprocess
 
 ICI = os.path.dirname(os.path.abspath(__file__))
-SORTIE = os.path.join(ICI, "..", "resources", "help", "images")
+SORTIE = os.path.join(ICI, "..", "..", "resources", "help", "images")
 
 GRIS = "rgb(128,128,128)"
 CREME = "rgb(255,251,240)"

@@ -8,7 +8,7 @@
 # The window's CPU is the game's process; the X server's CPU is shown apart.
 # Each row also says whether both runs gave the same signature.
 #
-# Usage: tools/mesure_fenetre.sh [BUILD_DIR] [SINGLE_GAMES]
+# Usage: tools/mesures/mesure_fenetre.sh [BUILD_DIR] [SINGLE_GAMES]
 # Needs Xvfb and a build with quelmor-sim and quelmor-mesure-fenetre.
 set -uo pipefail
 
