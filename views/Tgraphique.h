@@ -2,6 +2,7 @@
 // chart, scaled to whatever size it is given (10000 x 10000 view units).
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -13,6 +14,7 @@
 #include "model/Case.h"
 #include "model/Dimensions.h"
 #include "model/VueGrille.h"
+#include "views/ImageAffichage.h"
 
 class TGrille;
 struct TPersonnalite;
@@ -65,19 +67,17 @@ public:
     // grid's side, the labels or the colours change.
     //
     // The one place where changes are found: every square whose look
-    // differs from what was drawn gets its rectangle repainted; the region
-    // is returned. Anything new that a square shows goes into Apparence.
+    // differs from what was drawn is repainted, within one rectangle around
+    // them all, which is returned. Anything new that a square shows goes into Apparence.
     wxRegion RafraichitChangements();
-    // One square's rectangle is repainted, whatever it shows.
-    void RafraichitCase(int colonne, int ligne);
     // What decides how a square is drawn: equal values draw equal pixels.
     uint32_t Apparence(int colonne, int ligne) const;
     // The pixels of a square: the squares of a grid tile the board, and each
     // one draws inside its own, so that a square is drawn alone.
     wxRect RectangleCase(int colonne, int ligne) const;
-    // `dessous`: what lies beneath the square in a whole drawing, put back
-    // first (a tile's smoothed edges blend with it).
-    void DessineCaseSeule(wxDC& dc, const TCase& c, const wxGraphicsBitmap* dessous = nullptr);
+    // Over whatever the device holds there (a tile's smoothed edges blend
+    // with it).
+    void DessineCaseSeule(wxDC& dc, const TCase& c);
     // Draws the part of the view inside `zone`, pixel for pixel as Dessine
     // draws it over the background, leaving the rest of the device alone.
     void DessineZone(wxDC& dc, const wxRegion& zone);
@@ -127,6 +127,7 @@ public:
     bool m_reperes = false;
     bool m_visible = true;
     wxPoint m_dernierTir{-1, -1};             // last shot landed here
+    wxPoint m_dernierTirDemande{-1, -1};      // where its frame is painted, or asked to be
     wxPoint m_curseur{0, 0};                  // keyboard cursor
     const TGrille* m_flotteMontree = nullptr; // its intact ships are drawn hatched
 
@@ -153,6 +154,7 @@ private:
         bool reperes = false;
         bool visible = false;
         wxColour fond, sombre, clair, eau;
+        bool machine = false, propre = false;  // a hit square's face depends on them
         bool operator==(const TCleFond& autre) const;
     };
     TCleFond CleFond() const;
@@ -164,8 +166,14 @@ private:
     uint32_t m_demandees[TailleMaxGrille][TailleMaxGrille];  // as painted or asked for
     wxBitmap m_fond;       // background, board, labels, empty squares
     wxBitmap m_plateau;    // background, board, labels: beneath every square
-    wxGraphicsBitmap m_fondGraphique, m_plateauGraphique;  // the same, ready for the paint's context
+    TImageAffichage m_fondAffiche;  // the first, kept by the display
     TCleFond m_cleFond;
+
+    // A square's picture for one look, over the board beneath it, drawn
+    // once for the keys of the cached bitmap: painting a square is then one
+    // copy, not a dozen smoothed polygons.
+    TImageAffichage& Tuile(int colonne, int ligne);
+    std::unordered_map<uint64_t, TImageAffichage> m_tuiles;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -41,9 +41,9 @@ void Tgraphique::RafraichitCases(const wxPoint& ancienne, const wxPoint& nouvell
 }
 
 void Tgraphique::MarqueDernierTir(int colonne, int ligne) {
-    const wxPoint avant = m_dernierTir;
+    // Repainted with the squares that changed, at the window's next frame:
+    // during machine play a shot lands every few microseconds.
     m_dernierTir = wxPoint(colonne, ligne);
-    RafraichitCases(avant, m_dernierTir);
 }
 
 void Tgraphique::MontreFlotte(const TGrille* flotte) {

@@ -5,9 +5,10 @@
 // otherwise reach its neighbours' first row and column), so a square can be
 // drawn alone, and a region is drawn exactly as a whole drawing leaves it:
 // one cached bitmap holds the background, the board, the labels and every
-// square empty; over it go the squares of the region that are not empty,
-// each over its pixels of a second bitmap without the squares, as in a
-// whole drawing.
+// square empty; over it go the squares of the region that are not empty.
+// Each of those is a picture of its own, drawn once per look over its
+// pixels of a second bitmap without the squares, as in a whole drawing;
+// the display keeps both kinds, so a repaint is a few copies.
 #include <algorithm>
 
 #include <wx/dcclient.h>
@@ -18,7 +19,8 @@
 bool Tgraphique::TCleFond::operator==(const TCleFond& autre) const {
     return taille == autre.taille && cote == autre.cote && reperes == autre.reperes &&
            visible == autre.visible && fond == autre.fond && sombre == autre.sombre &&
-           clair == autre.clair && eau == autre.eau;
+           clair == autre.clair && eau == autre.eau && machine == autre.machine &&
+           propre == autre.propre;
 }
 
 Tgraphique::TCleFond Tgraphique::CleFond() const {
@@ -31,6 +33,8 @@ Tgraphique::TCleFond Tgraphique::CleFond() const {
     cle.sombre = m_plateauSombre;
     cle.clair = m_plateauClair;
     cle.eau = m_eau;
+    cle.machine = m_machine;
+    cle.propre = m_propre;
     // Not the font nor the text colour: the view keeps those it was built
     // with, and asking the toolkit for them costs more than a square.
     return cle;
@@ -40,7 +44,7 @@ const wxBitmap& Tgraphique::Fond() {
     const TCleFond cle = CleFond();
     if (m_fond.IsOk() && cle == m_cleFond) return m_fond;
     m_cleFond = cle;
-    m_fondGraphique = m_plateauGraphique = wxGraphicsBitmap();
+    m_tuiles.clear();
     for (wxBitmap* image : {&m_plateau, &m_fond}) {
         *image = wxBitmap(std::max(cle.taille.x, 1), std::max(cle.taille.y, 1), 24);
         wxMemoryDC dc(*image);
@@ -58,6 +62,7 @@ const wxBitmap& Tgraphique::Fond() {
         for (int c = 0; c < cote; ++c)
             for (int l = 0; l < cote; ++l) DessineCaseSeule(dc, TCase{CaseVide, c, l, nullptr});
     }
+    m_fondAffiche = TImageAffichage(m_fond);
     return m_fond;
 }
 
@@ -69,6 +74,7 @@ void Tgraphique::OublieDessin() {
 bool Tgraphique::AJour() const {
     if (m_graphe || !m_cases || !m_visible) return true;
     if (!m_fond.IsOk() || !(CleFond() == m_cleFond)) return false;
+    if (m_dernierTir != m_dernierTirDemande) return false;
     const int cote = std::min(m_cote, TailleMaxGrille);
     for (int c = 0; c < cote; ++c)
         for (int l = 0; l < cote; ++l)
@@ -88,7 +94,7 @@ wxRect Tgraphique::RectangleCase(int colonne, int ligne) const {
     return wxRect(a, wxSize(b.x - a.x, b.y - a.y));
 }
 
-void Tgraphique::DessineCaseSeule(wxDC& dc, const TCase& c, const wxGraphicsBitmap* dessous) {
+void Tgraphique::DessineCaseSeule(wxDC& dc, const TCase& c) {
     const wxRect rectangle = RectangleCase(c.colonne, c.ligne);
     if (rectangle.IsEmpty()) return;
     wxGraphicsContext* gc = dc.GetGraphicsContext();
@@ -96,15 +102,9 @@ void Tgraphique::DessineCaseSeule(wxDC& dc, const TCase& c, const wxGraphicsBitm
         // Within whatever clipping the device has already.
         gc->PushState();
         gc->Clip(rectangle.x, rectangle.y, rectangle.width, rectangle.height);
-        if (dessous) gc->DrawBitmap(*dessous, 0, 0, m_plateau.GetWidth(), m_plateau.GetHeight());
     }
     DessineCase(dc, c);
     if (gc) gc->PopState();
-}
-
-void Tgraphique::RafraichitCase(int colonne, int ligne) {
-    m_demandees[colonne][ligne] = Apparence(colonne, ligne);
-    RefreshRect(RectangleCase(colonne, ligne), false);
 }
 
 wxRegion Tgraphique::RafraichitChangements() {
@@ -116,18 +116,51 @@ wxRegion Tgraphique::RafraichitChangements() {
         OublieDessin();
         zone = wxRegion(wxRect(GetClientSize()));
         Refresh(false);
+        m_dernierTirDemande = m_dernierTir;
         return zone;
     }
     if (!m_visible) return zone;
     const int cote = std::min(m_cote, TailleMaxGrille);
+    if (m_dernierTir != m_dernierTirDemande) {
+        // The last shot's frame moved: the square it leaves and the one it
+        // comes to.
+        for (const wxPoint& p : {m_dernierTirDemande, m_dernierTir})
+            if (p.x >= 0 && p.y >= 0 && p.x < cote && p.y < cote) zone.Union(RectangleCase(p));
+        m_dernierTirDemande = m_dernierTir;
+    }
     for (int c = 0; c < cote; ++c)
         for (int l = 0; l < cote; ++l) {
             // Asked for already: the repaint will draw it as it is then.
             if (Apparence(c, l) == m_demandees[c][l]) continue;
-            RafraichitCase(c, l);
+            m_demandees[c][l] = Apparence(c, l);
             zone.Union(RectangleCase(c, l));
         }
+    // One rectangle around them all: the squares between cost a copy each,
+    // while a region of many pieces makes the toolkit clip every control it
+    // draws to each of them.
+    if (!zone.IsEmpty()) {
+        zone = wxRegion(zone.GetBox());
+        RefreshRect(zone.GetBox(), false);
+    }
     return zone;
+}
+
+TImageAffichage& Tgraphique::Tuile(int colonne, int ligne) {
+    const uint64_t cle = (static_cast<uint64_t>(colonne * TailleMaxGrille + ligne) << 32) | Apparence(colonne, ligne);
+    TImageAffichage& tuile = m_tuiles[cle];
+    if (tuile.IsOk()) return tuile;
+    const wxRect r = RectangleCase(colonne, ligne);
+    wxBitmap image(r.width, r.height, 24);
+    {
+        wxMemoryDC dc(image);
+        // Drawn where it stands on the view, so that its smoothed edges fall
+        // on the same pixels as in a whole drawing.
+        dc.SetDeviceOrigin(-r.x, -r.y);
+        dc.DrawBitmap(m_plateau, 0, 0);
+        DessineCaseSeule(dc, m_cases[colonne][ligne]);
+    }
+    tuile = TImageAffichage(image);
+    return tuile;
 }
 
 void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
@@ -143,10 +176,7 @@ void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
     // drawn, so the bitmap must not cover them.
     dc.SetDeviceClippingRegion(zone);
     if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
-        // Converted once, not at every paint.
-        if (m_fondGraphique.IsNull()) m_fondGraphique = gc->CreateBitmap(fond);
-        if (m_plateauGraphique.IsNull()) m_plateauGraphique = gc->CreateBitmap(m_plateau);
-        gc->DrawBitmap(m_fondGraphique, 0, 0, fond.GetWidth(), fond.GetHeight());
+        m_fondAffiche.Dessine(*gc, 0, 0);
     } else {
         dc.DrawBitmap(fond, 0, 0);
     }
@@ -158,8 +188,13 @@ void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
                 if (dedans == wxOutRegion) continue;
                 // The bitmap shows it empty already (a look is that of an
                 // empty square only when nothing else marks the square).
-                if (Apparence(c, l) != static_cast<uint32_t>(CaseVide))
-                    DessineCaseSeule(dc, m_cases[c][l], m_plateauGraphique.IsNull() ? nullptr : &m_plateauGraphique);
+                if (Apparence(c, l) != static_cast<uint32_t>(CaseVide)) {
+                    const wxRect r = RectangleCase(c, l);
+                    if (wxGraphicsContext* gc = dc.GetGraphicsContext(); gc && !r.IsEmpty())
+                        Tuile(c, l).Dessine(*gc, r.x, r.y);
+                    else
+                        DessineCaseSeule(dc, m_cases[c][l]);
+                }
                 // A square drawn in part still shows its old look elsewhere.
                 if (dedans == wxInRegion) m_dessinees[c][l] = m_demandees[c][l] = Apparence(c, l);
             }

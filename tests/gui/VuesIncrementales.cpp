@@ -185,3 +185,26 @@ TEST_F(VueIncrementale, SeulesLesCasesChangeesSontRepeintes) {
     grille.cases[4][4].etat = CaseVide;
     EXPECT_TRUE(vue->RafraichitChangements().IsEmpty());
 }
+
+// The last shot's frame follows the shots at the window's pace: moving it asks
+// for nothing until the frame's repaint, which takes the square it leaves and
+// the one it comes to, and nothing else.
+TEST_F(VueIncrementale, LeCadreDuDernierTirSuitAuRepaintSuivant) {
+    Cree(10, 400, 400);
+    EXPECT_TRUE(vue->RafraichitChangements().IsEmpty());
+    vue->MarqueDernierTir(2, 2);
+    vue->MarqueDernierTir(5, 7);
+    EXPECT_FALSE(vue->AJour());
+    wxRegion zone = vue->RafraichitChangements();
+    EXPECT_EQ(zone.Contains(vue->RectangleCase(5, 7)), wxInRegion);
+    EXPECT_EQ(zone.Contains(vue->RectangleCase(2, 2)), wxOutRegion);
+    EXPECT_TRUE(vue->RafraichitChangements().IsEmpty());
+    vue->MarqueDernierTir(0, 9);
+    zone = vue->RafraichitChangements();
+    EXPECT_EQ(zone.Contains(vue->RectangleCase(5, 7)), wxInRegion);
+    EXPECT_EQ(zone.Contains(vue->RectangleCase(0, 9)), wxInRegion);
+    EXPECT_EQ(zone.Contains(vue->RectangleCase(3, 3)), wxOutRegion);
+    vue->MarqueDernierTir(-1, -1);
+    zone = vue->RafraichitChangements();
+    EXPECT_EQ(zone.Contains(vue->RectangleCase(0, 9)), wxInRegion);
+}

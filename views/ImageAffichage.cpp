@@ -1,0 +1,59 @@
+#include "views/ImageAffichage.h"
+
+#include <utility>
+
+#include <cairo.h>
+
+TImageAffichage::~TImageAffichage() { Oublie(); }
+
+TImageAffichage::TImageAffichage(TImageAffichage&& autre) noexcept
+    : m_image(std::move(autre.m_image)), m_copie(std::exchange(autre.m_copie, nullptr)) {}
+
+TImageAffichage& TImageAffichage::operator=(TImageAffichage&& autre) noexcept {
+    if (this != &autre) {
+        Oublie();
+        m_image = std::move(autre.m_image);
+        m_copie = std::exchange(autre.m_copie, nullptr);
+    }
+    return *this;
+}
+
+void TImageAffichage::Oublie() {
+    if (m_copie) cairo_surface_destroy(m_copie);
+    m_copie = nullptr;
+}
+
+void TImageAffichage::Dessine(wxGraphicsContext& gc, int x, int y) {
+    if (!m_image.IsOk()) return;
+    auto* cr = static_cast<cairo_t*>(gc.GetNativeContext());
+    if (!cr) {
+        gc.DrawBitmap(m_image, x, y, m_image.GetWidth(), m_image.GetHeight());
+        return;
+    }
+    cairo_surface_t* cible = cairo_get_target(cr);
+    // Made again for another kind of surface: a window's pixmap, or the
+    // memory of a bitmap being drawn.
+    if (m_copie && (cairo_surface_get_type(m_copie) != cairo_surface_get_type(cible) ||
+                    cairo_surface_get_device(m_copie) != cairo_surface_get_device(cible)))
+        Oublie();
+    if (!m_copie) {
+        const wxGraphicsBitmap source = gc.CreateBitmap(m_image);
+        auto* pixels = static_cast<cairo_surface_t*>(source.GetNativeBitmap());
+        if (!pixels) {
+            gc.DrawBitmap(m_image, x, y, m_image.GetWidth(), m_image.GetHeight());
+            return;
+        }
+        m_copie = cairo_surface_create_similar(cible, CAIRO_CONTENT_COLOR, m_image.GetWidth(),
+                                               m_image.GetHeight());
+        cairo_t* copie = cairo_create(m_copie);
+        cairo_set_operator(copie, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(copie, pixels, 0, 0);
+        cairo_paint(copie);
+        cairo_destroy(copie);
+    }
+    cairo_save(cr);
+    cairo_set_source_surface(cr, m_copie, x, y);
+    cairo_rectangle(cr, x, y, m_image.GetWidth(), m_image.GetHeight());
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
