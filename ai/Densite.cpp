@@ -37,19 +37,29 @@ std::vector<TMasque> Morceaux(const TEmplacements& t, TMasque reste) {
 struct TPreparation {
     const TEmplacements* t = nullptr;
     std::vector<TEmplacement> coules;
-    // For each damaged piece, the places of the ships that could hold it.
+    // For each damaged piece, the places of the ships that could hold it,
+    // with the running sum of how likely each is before anything is known.
     std::vector<std::vector<const TEmplacement*>> couvrants;
+    std::vector<std::vector<double>> cumuls;
     // Places away from every damaged ship, by size.
     std::array<std::vector<const TEmplacement*>, 5> libres;
     TMasque cibles;
     bool possible = true;
     double pente = 0;
     std::array<double, 5> penteMoyenne{};  // mean lean of the places of each size
+    // With a lean, the free places of each size by their squares on the edge,
+    // and the running sum of the lean of those groups.
+    std::array<std::array<std::vector<const TEmplacement*>, 5>, 5> parBord;
+    std::array<std::array<double, 5>, 5> cumulBord{};
+    std::array<double, 5> penche{1, 1, 1, 1, 1};  // the lean of a place by its squares on the edge
 };
+
+double Uniforme(TAlea& alea) { return static_cast<double>(alea.Suivant() >> 11) * 0x1.0p-53; }
 
 TPreparation Prepare(const TConnaissance& k, double pente = 0) {
     TPreparation p;
     p.pente = pente;
+    for (int n = 0; n < 5; ++n) p.penche[static_cast<size_t>(n)] = std::exp(pente * n);
     p.t = &Emplacements(k.cote, k.forme);
     const TEmplacements& t = *p.t;
     for (const TMasque& c : k.coules) p.coules.push_back(DecritEmplacement(t, c));
@@ -62,22 +72,37 @@ TPreparation Prepare(const TConnaissance& k, double pente = 0) {
     }
     for (int s = 1; s <= 4; ++s) {
         double somme = 0;
-        for (const TEmplacement* e : p.libres[static_cast<size_t>(s)]) somme += std::exp(pente * e->auBord);
+        auto& groupes = p.parBord[static_cast<size_t>(s)];
+        for (const TEmplacement* e : p.libres[static_cast<size_t>(s)]) {
+            somme += p.penche[static_cast<size_t>(e->auBord)];
+            if (pente != 0) groupes[static_cast<size_t>(e->auBord)].push_back(e);
+        }
+        double cumul = 0;
+        for (size_t b = 0; b < 5; ++b)
+            p.cumulBord[static_cast<size_t>(s)][b] = cumul += p.penche[b] * static_cast<double>(groupes[b].size());
         const size_t n = p.libres[static_cast<size_t>(s)].size();
         p.penteMoyenne[static_cast<size_t>(s)] = n ? somme / static_cast<double>(n) : 1;
     }
     const TMasque permis = k.inconnu | k.touche;
     for (const TMasque& morceau : Morceaux(t, k.touche)) {
         std::vector<const TEmplacement*> liste;
+        std::vector<double> cumul;
+        double somme = 0;
         for (int s = 1; s <= 4; ++s) {
             if (k.restants[static_cast<size_t>(s)] <= 0) continue;
-            for (const TEmplacement& e : t.parTaille[static_cast<size_t>(s)]) {
+            // A ship stands on any of the places of its size alike: one place
+            // of a size with many places (free shapes, long ships) is less
+            // likely than one of a size with few. As many chances as ships of
+            // that size afloat.
+            const auto& places = t.parTaille[static_cast<size_t>(s)];
+            const double chance = k.restants[static_cast<size_t>(s)] / static_cast<double>(places.size());
+            for (const TEmplacement& e : places) {
                 // The whole piece and at least one square not hit yet (it is
                 // afloat), no other hit square beside it.
                 if (!morceau.Inclus(e.cases) || !e.cases.Inclus(permis)) continue;
                 if (e.cases.Sauf(morceau).Vide() || e.abords.Croise(k.touche)) continue;
-                // As many chances as ships of that size afloat.
-                for (int n = 0; n < k.restants[static_cast<size_t>(s)]; ++n) liste.push_back(&e);
+                liste.push_back(&e);
+                cumul.push_back(somme += chance);
             }
         }
         if (liste.empty()) p.possible = false;
@@ -91,6 +116,7 @@ TPreparation Prepare(const TConnaissance& k, double pente = 0) {
         });
         for (const TEmplacement* e : liste) p.cibles |= e->cases & k.inconnu & suite;
         p.couvrants.push_back(std::move(liste));
+        p.cumuls.push_back(std::move(cumul));
     }
     if (k.touche.Vide()) p.cibles = k.inconnu;
     return p;
@@ -108,10 +134,14 @@ bool TireFlotte(const TConnaissance& k, const TPreparation& p, TAlea& alea,
         bloque |= e->cases | e->abords;
         --restants[static_cast<size_t>(e->taille)];
     };
-    for (const auto& liste : p.couvrants) {
+    for (size_t m = 0; m < p.couvrants.size(); ++m) {
+        const auto& liste = p.couvrants[m];
+        const auto& cumul = p.cumuls[m];
         const TEmplacement* choisi = nullptr;
         for (int essai = 0; essai < EssaisAuHasard && !choisi; ++essai) {
-            const TEmplacement* e = liste[static_cast<size_t>(alea.Entier(static_cast<int>(liste.size())))];
+            const double u = Uniforme(alea) * cumul.back();
+            const size_t r = static_cast<size_t>(std::upper_bound(cumul.begin(), cumul.end(), u) - cumul.begin());
+            const TEmplacement* e = liste[std::min(r, liste.size() - 1)];
             if (restants[static_cast<size_t>(e->taille)] > 0 && !e->cases.Croise(bloque)) choisi = e;
         }
         if (!choisi) return false;
@@ -124,26 +154,47 @@ bool TireFlotte(const TConnaissance& k, const TPreparation& p, TAlea& alea,
         while (restants[static_cast<size_t>(s)] > 0) {
             if (liste.empty()) return false;
             const TEmplacement* choisi = nullptr;
-            const int plusAuBord = p.pente > 0 ? s : 0;
+            const auto& cumul = p.cumulBord[static_cast<size_t>(s)];
+            const auto& groupes = p.parBord[static_cast<size_t>(s)];
             for (int essai = 0; essai < EssaisAuHasard && !choisi; ++essai) {
-                const TEmplacement* e = liste[static_cast<size_t>(alea.Entier(static_cast<int>(liste.size())))];
-                if (e->cases.Croise(bloque)) continue;
+                const TEmplacement* e;
                 if (p.pente != 0) {
-                    // Kept in proportion to its lean.
-                    const double garde = std::exp(p.pente * (e->auBord - plusAuBord));
-                    if (static_cast<double>(alea.Suivant() >> 11) * 0x1.0p-53 >= garde) continue;
-                    correction *= p.penteMoyenne[static_cast<size_t>(s)] / std::exp(p.pente * e->auBord);
+                    // Drawn in proportion to its lean: a group by the lean of
+                    // all its places, then any place of it.
+                    const double u = Uniforme(alea) * cumul[4];
+                    size_t b = 0;
+                    while (b < 4 && (u >= cumul[b] || groupes[b].empty())) ++b;
+                    const auto& groupe = groupes[b];
+                    if (groupe.empty()) continue;
+                    e = groupe[static_cast<size_t>(alea.Entier(static_cast<int>(groupe.size())))];
+                } else {
+                    e = liste[static_cast<size_t>(alea.Entier(static_cast<int>(liste.size())))];
                 }
-                choisi = e;
+                if (!e->cases.Croise(bloque)) choisi = e;
             }
             if (!choisi) {
                 // Little room left: draw among the places still free.
                 valides.clear();
+                double somme = 0;
                 for (const TEmplacement* e : liste)
-                    if (!e->cases.Croise(bloque)) valides.push_back(e);
+                    if (!e->cases.Croise(bloque)) {
+                        valides.push_back(e);
+                        if (p.pente != 0) somme += p.penche[static_cast<size_t>(e->auBord)];
+                    }
                 if (valides.empty()) return false;
-                choisi = valides[static_cast<size_t>(alea.Entier(static_cast<int>(valides.size())))];
+                if (p.pente != 0) {
+                    double u = Uniforme(alea) * somme;
+                    for (const TEmplacement* e : valides)
+                        if ((u -= p.penche[static_cast<size_t>(e->auBord)]) < 0 || e == valides.back()) {
+                            choisi = e;
+                            break;
+                        }
+                } else {
+                    choisi = valides[static_cast<size_t>(alea.Entier(static_cast<int>(valides.size())))];
+                }
             }
+            // Each fleet's weight takes the lean back out.
+            if (p.pente != 0) correction *= p.penteMoyenne[static_cast<size_t>(s)] / p.penche[static_cast<size_t>(choisi->auBord)];
             pose(choisi);
         }
     }

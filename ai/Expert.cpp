@@ -53,15 +53,32 @@ TPoidsClasses PoidsDuModele(const TPersonnalite& modele, int cote, int forme) {
     // either way, it tells a class the player lays out often. Each class is
     // thought as likely as that, smoothed, against how often random fleets
     // fall in it; part of the fleets are thought laid out with no habit.
-    constexpr double Lissage = 1;
+    // Small: a class seen a few times more than it was lost stands far above
+    // classes never seen.
+    constexpr double Lissage = 0.02;
+    // The model learns the class of the enemy fleet as far as it was found
+    // by the end of a game, often a level off the whole fleet's: each class
+    // also lends half its score to the classes a level away.
+    constexpr double Voisinage = 0.5;
     double usage[NbNiveaux][NbNiveaux], somme = 0;
     for (int c = 0; c < NbNiveaux; ++c)
         for (int m = 0; m < NbNiveaux; ++m) {
-            usage[c][m] = std::fabs(static_cast<double>(modele.preference[c][m])) + Lissage;
+            double u = 0;
+            for (int dc = -1; dc <= 1; ++dc)
+                for (int dm = -1; dm <= 1; ++dm) {
+                    const int c2 = c + dc, m2 = m + dm;
+                    if ((dc != 0 && dm != 0) || c2 < 0 || m2 < 0 || c2 >= NbNiveaux || m2 >= NbNiveaux) continue;
+                    const double score = std::fabs(static_cast<double>(modele.preference[c2][m2]));
+                    u += dc == 0 && dm == 0 ? score : Voisinage * score;
+                }
+            usage[c][m] = u + Lissage;
             somme += usage[c][m];
         }
     const auto& base = ClassesDeBase(cote, forme);
-    const double confiance = ReglagesExpert().confiance;
+    // The more games the model has seen, the more its classes are trusted.
+    const TReglagesExpert& r = ReglagesExpert();
+    const double vus = std::max(0, modele.nbParties);
+    const double confiance = r.confianceApprise + (r.confiance - r.confianceApprise) * r.parties / (r.parties + vus);
     TPoidsClasses p;
     p.neutre = confiance >= 1;
     double margeAttendue = 0, margeBase = 0;
@@ -78,6 +95,26 @@ TPoidsClasses PoidsDuModele(const TPersonnalite& modele, int cote, int forme) {
     return p;
 }
 
+namespace {
+// A ship found on a square with many unknown neighbours takes more misses
+// to finish than one found against the edge or the water already shot: the
+// search weighs each square's chance of a hit down by how open it is.
+void EviteLesVoisinsInconnus(const TConnaissance& k, const TMasque& cibles, double poids,
+                             std::array<double, 144>& score) {
+    if (poids == 0) return;
+    const TEmplacements& t = Emplacements(k.cote, k.forme);
+    cibles.PourChaque([&](int i) {
+        int inconnus = 0;
+        t.voisinage[static_cast<size_t>(i)].PourChaque([&](int j) {
+            // The neighbours a ship can grow into under the shape rule.
+            const bool cote = TMasque::Colonne(i) == TMasque::Colonne(j) || TMasque::Ligne(i) == TMasque::Ligne(j);
+            if ((k.forme == 2 || cote) && k.inconnu.Contient(j)) ++inconnus;
+        });
+        score[static_cast<size_t>(i)] *= 1 - poids * inconnus / 8.0;
+    });
+}
+}  // namespace
+
 bool ChoisitTirExpert(TJoueur& p, TCase& resultat) {
     TConnaissance k;
     if (!ConnaissanceDe(p, k)) return false;
@@ -86,7 +123,9 @@ bool ChoisitTirExpert(TJoueur& p, TCase& resultat) {
     const TPoidsClasses poids = PoidsDuModele(p.adversaire.personnalite, k.cote, k.forme);
     const TDensite d = DensiteEchantillonnee(k, poids, ReglagesExpert().flottes, alea);
     if (d.total <= 0) return false;
-    const int i = MeilleureCase(d.cibles, d.score, alea);
+    std::array<double, 144> score = d.score;
+    if (k.touche.Vide()) EviteLesVoisinsInconnus(k, d.cibles, ReglagesExpert().voisins, score);
+    const int i = MeilleureCase(d.cibles, score, alea);
     if (i < 0) return false;
     const int colonne = TMasque::Colonne(i), ligne = TMasque::Ligne(i);
     resultat = p.adversaire.grille.Case(colonne, ligne);

@@ -18,8 +18,18 @@ bool& AdversaireExpert();
 // What tunes the expert (the match runner and the strength tool set them).
 struct TReglagesExpert {
     int flottes = 1500;      // enemy fleets drawn for a shot
-    double confiance = 0.2;  // share of fleets thought laid out with no habit
-    double pente = 0;        // how far the drawn fleets lean toward the likely marginality
+    // Share of fleets thought laid out with no habit: `confiance` while the
+    // model has seen no game, down toward `confianceApprise` as it sees more,
+    // halfway after `parties` games.
+    double confiance = 0.9;
+    double confianceApprise = 0.05;
+    double parties = 20;
+    // How much a search shot shuns squares with many unknown neighbours: a
+    // ship found there takes more misses to finish.
+    double voisins = 0.8;
+    // How far the drawn fleets lean toward the share of edge squares the
+    // likely classes have, so that enough of them fall in those classes.
+    double pente = 1;
 };
 TReglagesExpert& ReglagesExpert();
 

@@ -163,6 +163,8 @@ TEST_F(IaExpert, CeQuIlAApprisDeplaceSesTirs) {
     k.inconnu = Emplacements(10, 0).grille;
     k.restants = {0, 4, 3, 2, 1};
     TPersonnalite appris(L"Machine2");
+    // Learned over 500 games: the expert trusts a model by the games it saw.
+    appris.nbParties = 500;
     appris.preference[0][4] = 500;
     const auto part = [&](const TPersonnalite& modele) {
         TAlea alea(5);

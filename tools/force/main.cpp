@@ -23,12 +23,16 @@ namespace {
 const char* const Usage =
     "usage: quelmor-force [--games N] [--seed N] [--grids 10,12,5] [--shapes 0,1,2]\n"
     "                     [--train N] [--habit C,M] [--fleets N] [--confidence X]\n"
+    "                     [--learned-confidence X] [--games-seen N] [--neighbours X] [--lean X]\n"
     "  --games N       fleets per placer and rules (1000)\n"
     "  --train N       machine games the trained model learns from (1000; 0 skips)\n"
     "  --habit C,M     the class the habitual placer always draws (0,4: spread, on the edge)\n"
     "  --fleets N      fleets the expert draws per shot (1500)\n"
-    "  --confidence X  share of fleets the expert thinks laid out with no habit (0.2)\n"
-    "  --lean X        how far the expert's drawn fleets lean toward the likely edge share (0)\n";
+    "  --confidence X  share of fleets the expert thinks laid out with no habit, fresh model (0.9)\n"
+    "  --learned-confidence X  the same share once its model has seen many games (0.05)\n"
+    "  --games-seen N  games seen by which the share is halfway between the two (20)\n"
+    "  --neighbours X  how much the expert's search shuns squares with many unknown neighbours (0.8)\n"
+    "  --lean X        how far the expert's drawn fleets lean toward the likely edge share (1)\n";
 
 struct TOptionsForce {
     int parties = 1000;
@@ -202,6 +206,9 @@ int main(int argc, char** argv) {
         else if (nom == "--fleets") ReglagesExpert().flottes = std::max(1, std::atoi(v));
         else if (nom == "--confidence") ReglagesExpert().confiance = std::atof(v);
         else if (nom == "--lean") ReglagesExpert().pente = std::atof(v);
+        else if (nom == "--learned-confidence") ReglagesExpert().confianceApprise = std::atof(v);
+        else if (nom == "--games-seen") ReglagesExpert().parties = std::max(0.0, std::atof(v));
+        else if (nom == "--neighbours") ReglagesExpert().voisins = std::atof(v);
         else if (nom == "--habit") {
             const auto h = Liste(v);
             if (h.size() != 2 || h[0] < 0 || h[0] > 4 || h[1] < 0 || h[1] > 4) {
