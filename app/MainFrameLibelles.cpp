@@ -53,10 +53,10 @@ void MainFrame::Relabelle() {
         {ID_ESPAGNOL, retraduit("Espagnol")}};
     for (const auto& [id, libelle] : articles) barre->SetLabel(id, libelle);
 
-    const int langue = TDictionnaire::LangueCourante();
-    const std::pair<int, bool> coches[] = {{ID_FRANCAIS, langue == 0},
-                                           {ID_ENGLISH, langue == 1},
-                                           {ID_ESPAGNOL, langue == 2},
+    const TLangue langue = TDictionnaire::LangueCourante();
+    const std::pair<int, bool> coches[] = {{ID_FRANCAIS, langue == TLangue::Francais},
+                                           {ID_ENGLISH, langue == TLangue::Anglais},
+                                           {ID_ESPAGNOL, langue == TLangue::Espagnol},
                                            {ID_LANCE, enCours},
                                            {ID_ARRETE, !enCours}};
     for (const auto& [id, coche] : coches) barre->Check(id, coche);

@@ -4,13 +4,13 @@
 #include "i18n/Dictionnaire.h"
 
 namespace {
-void ChoisitLangue(MainFrame& fenetre, int langue) {
+void ChoisitLangue(MainFrame& fenetre, TLangue langue) {
     TDictionnaire::LangueCourante() = langue;
     fenetre.m_majLibelles = true;
     fenetre.Refresh(true);
 }
 }  // namespace
 
-void MainFrame::OnFrancais(wxCommandEvent&) { ChoisitLangue(*this, 0); }
-void MainFrame::OnEnglish(wxCommandEvent&) { ChoisitLangue(*this, 1); }
-void MainFrame::OnEspagnol(wxCommandEvent&) { ChoisitLangue(*this, 2); }
+void MainFrame::OnFrancais(wxCommandEvent&) { ChoisitLangue(*this, TLangue::Francais); }
+void MainFrame::OnEnglish(wxCommandEvent&) { ChoisitLangue(*this, TLangue::Anglais); }
+void MainFrame::OnEspagnol(wxCommandEvent&) { ChoisitLangue(*this, TLangue::Espagnol); }

@@ -21,8 +21,8 @@ TDictionnaire::TDictionnaire() : m_table(TableCommune()) {}
 
 TDictionnaire::TDictionnaire(std::nullptr_t) {}
 
-int& TDictionnaire::LangueCourante() {
-    static int langue = 0;
+TLangue& TDictionnaire::LangueCourante() {
+    static TLangue langue = TLangue::Francais;
     return langue;
 }
 
@@ -34,9 +34,9 @@ void TDictionnaire::AjouteLigne(const std::wstring& francais, const std::wstring
 std::wstring TDictionnaire::Traduit(const std::wstring& texte) {
     auto ligne = m_table.find(texte);
     if (ligne == m_table.end()) return texte;
-    const int langue = LangueCourante();
-    if (langue == 0) return texte;
-    return ligne->second[langue];  // a missing language gives an empty text
+    const TLangue langue = LangueCourante();
+    if (langue == TLangue::Francais) return texte;
+    return ligne->second[Colonne(langue)];  // a missing language gives an empty text
 }
 
 std::wstring TDictionnaire::Retraduit(const std::wstring& libelle) {
@@ -60,8 +60,8 @@ std::wstring Traduit(const std::wstring& texte) {
     // without building a catalogue: a missing language gives an empty text.
     static const TDictionnaire::Table& table = TableCommune();
     auto ligne = table.find(texte);
-    const int langue = TDictionnaire::LangueCourante();
-    if (ligne == table.end() || langue == 0) return texte;
-    auto t = ligne->second.find(langue);
+    const TLangue langue = TDictionnaire::LangueCourante();
+    if (ligne == table.end() || langue == TLangue::Francais) return texte;
+    auto t = ligne->second.find(Colonne(langue));
     return t == ligne->second.end() ? std::wstring() : t->second;
 }

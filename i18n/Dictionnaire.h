@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "i18n/Langue.h"
+
 class TDictionnaire {
 public:
     using Ligne = std::map<int, std::wstring>;  // 1 English, 2 Spanish
@@ -17,7 +19,7 @@ public:
                      const std::wstring& espagnol);
     std::wstring Traduit(const std::wstring& texte);
     std::wstring Retraduit(const std::wstring& libelle);
-    static int& LangueCourante();  // 0 French, 1 English, 2 Spanish
+    static TLangue& LangueCourante();
 
     const Table& Lignes() const { return m_table; }
     explicit TDictionnaire(std::nullptr_t);  // empty, to build the shared rows

@@ -10,10 +10,10 @@ std::string ReglageLocale() {
     return {};
 }
 
-int LangueDepuisLocale(const std::string& locale) {
+TLangue LangueDepuisLocale(const std::string& locale) {
     // language_TERRITORY[.encoding][@modifier]: only fr_FR is French as used in France.
     const std::string tete = locale.substr(0, locale.find_first_of(".@"));
-    return tete == "fr_FR" ? 0 : 1;
+    return tete == "fr_FR" ? TLangue::Francais : TLangue::Anglais;
 }
 
-int LangueSysteme() { return LangueDepuisLocale(ReglageLocale()); }
+TLangue LangueSysteme() { return LangueDepuisLocale(ReglageLocale()); }

@@ -3,9 +3,11 @@
 #pragma once
 #include <string>
 
+#include "i18n/Langue.h"
+
 // The locale setting in force, POSIX order: LC_ALL, LC_MESSAGES, LANG
 // (the first one set and not empty); empty when none is.
 std::string ReglageLocale();
-// 0 (French) for fr_FR with any encoding or modifier, 1 (English) otherwise.
-int LangueDepuisLocale(const std::string& locale);
-int LangueSysteme();
+// French for fr_FR with any encoding or modifier, English otherwise.
+TLangue LangueDepuisLocale(const std::string& locale);
+TLangue LangueSysteme();

@@ -22,10 +22,10 @@ class LangueCourante : public ::testing::Test {
 protected:
     LangueCourante() : sauvee_(TDictionnaire::LangueCourante()) {}
     ~LangueCourante() override { TDictionnaire::LangueCourante() = sauvee_; }
-    static void Choisit(int langue) { TDictionnaire::LangueCourante() = langue; }
+    static void Choisit(int langue) { TDictionnaire::LangueCourante() = static_cast<TLangue>(langue); }
 
 private:
-    int sauvee_;
+    TLangue sauvee_;
 };
 
 struct CasTexte {
@@ -88,8 +88,8 @@ TEST_F(CatalogueTraduit, DonneLeTexteDeLaLangueCourante) {
 
 TEST_F(CatalogueTraduit, LaLangueCouranteEstPartageeParTousLesCatalogues) {
     TDictionnaire a, b;
-    a.LangueCourante() = 2;
-    EXPECT_EQ(b.LangueCourante(), 2);
+    a.LangueCourante() = TLangue::Espagnol;
+    EXPECT_EQ(b.LangueCourante(), TLangue::Espagnol);
     EXPECT_EQ(b.Traduit(L"Oui"), L"Sí");
 }
 
@@ -197,7 +197,7 @@ TEST(CatalogueLangueSysteme, SeulLeFrancaisDeFranceDemarreEnFrancais) {
         {"fr", 1},          {"C", 1},           {"POSIX", 1},         {"", 1},
         {"en_US.UTF-8", 1}, {"es_ES.UTF-8", 1}, {"fr_FRA", 1},
     };
-    for (const Cas& c : cas) EXPECT_EQ(LangueDepuisLocale(c.locale), c.langue) << c.locale;
+    for (const Cas& c : cas) EXPECT_EQ(Colonne(LangueDepuisLocale(c.locale)), c.langue) << c.locale;
 }
 
 // The locale variables of the environment, put back after each test.
@@ -250,7 +250,7 @@ TEST_F(CatalogueEnvironnement, LaPremiereVariableNonVideLEmporte) {
         Fixe("LANG", c.lang);
         Fixe("LC_CTYPE", c.lcCtype);
         EXPECT_EQ(ReglageLocale(), c.reglage);
-        EXPECT_EQ(LangueSysteme(), c.langue);
+        EXPECT_EQ(Colonne(LangueSysteme()), c.langue);
     }
 }
 
@@ -274,7 +274,7 @@ TEST(CatalogueLignes, LesTextesAjoutesOntLeursTroisLanguesSansToucherAuxPremiere
         }
     }
     // The game's own catalogue holds them all.
-    TDictionnaire::LangueCourante() = 2;
+    TDictionnaire::LangueCourante() = TLangue::Espagnol;
     EXPECT_EQ(Traduit(L"Ne pas enregistrer"), L"No guardar");
-    TDictionnaire::LangueCourante() = 0;
+    TDictionnaire::LangueCourante() = TLangue::Francais;
 }

@@ -217,7 +217,7 @@ TEST_F(Construction, LeTableauDeLaFlottille) {
 }
 
 TEST_F(Construction, LeTableauSuitLaLangue) {
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     EXPECT_FALSE(AfficheEtatFlottille());
     EXPECT_TRUE(vue_.actif) << "the grid is opened for building";
     const auto lignes = fenetre_.Lignes();

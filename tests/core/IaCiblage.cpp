@@ -322,7 +322,7 @@ TEST_F(IaCiblage, PlusDePlaceNiDeCaseInconnue) {
             for (const TCase* c : b.cases) groupe.AjouteAvecEtat(&g.Case(c->colonne, c->ligne), CaseTouchee);
             p.adversaire.bateaux.push_back(groupe);
         }
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     fenetre_.journal.clear();
     try {
         p.Reflechit();

@@ -71,7 +71,7 @@ TEST_P(IaEchecs, RefuseAvecSonMessage) {
     const CasEchec& cas = GetParam();
     for (int langue : {0, 1, 2}) {
         SCOPED_TRACE(langue);
-        TDictionnaire::LangueCourante() = langue;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(langue);
         ChoisitRegles(cas.taille, static_cast<TForme>(cas.forme));
         p.Reinitialise();
         std::wstring message;
@@ -191,7 +191,7 @@ TEST_F(IaReponses, UnPontEntreTroisGroupesLesRecolleTous) {
     ASSERT_EQ(Joue({{2, 2, Touche}, {4, 2, Touche}, {3, 4, Touche}}, message), -1);
     ASSERT_EQ(Groupes(), 3);
     fenetre_.journal.clear();
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     // (3, 3) touches all three under the free rule: one message per group merged.
     ASSERT_EQ(Repond({3, 3, Touche}), L"RAS");
     ASSERT_EQ(Groupes(), 1);

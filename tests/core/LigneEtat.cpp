@@ -144,15 +144,15 @@ TEST_F(LigneEtat, LaConstructionDitCeQuiResteEtPourquoiUnClicEstRefuse) {
     }
 
     // A language change makes the same line again in the new language.
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     EXPECT_EQ(TexteLigneEtat(),
               L"Square c0 removed \u2014 still to place: Iron clad (4) ×1, Destroyer (3) ×2, "
               L"Escort vessel (2) ×2, "
               L"Torpedo boat (1) ×4");
-    TDictionnaire::LangueCourante() = 2;
+    TDictionnaire::LangueCourante() = TLangue::Espagnol;
     EXPECT_TRUE(Commence(TexteLigneEtat(), L"Casilla c0 quitada \u2014 faltan: Acorazado (4)"))
         << TexteLigneEtat();
-    TDictionnaire::LangueCourante() = 0;
+    TDictionnaire::LangueCourante() = TLangue::Francais;
 
     Joueur2().Reinitialise();
     Construit();
@@ -276,7 +276,7 @@ TEST_F(LigneEtat, UnePartieMachineDitQuiJoueEtQuiGagneSansBoiteDeFin) {
               L"Partie en cours : Machine1 contre Machine2");
     EXPECT_TRUE(Finit(Etat(), L"est coulée" + Lancer)) << Etat();
     EXPECT_TRUE(fenetre_.annoncesFin.empty());
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     EXPECT_TRUE(Finit(TexteLigneEtat(),
                       L"is sunk \u2014 Cog button (or Tools > Start game) to start the game"))
         << TexteLigneEtat();

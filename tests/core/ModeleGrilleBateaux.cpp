@@ -45,7 +45,7 @@ private:
     TForme forme_;
     std::array<int32_t, 4> composition_;
     int32_t nombre_;
-    int langue_;
+    TLangue langue_;
 };
 
 // 10-square grid, straight ships, French, reproducible draws.
@@ -54,7 +54,7 @@ protected:
     void SetUp() override {
         Dimensionne(10);
         FormeBateaux = TForme::Droite;
-        TDictionnaire::LangueCourante() = 0;
+        TDictionnaire::LangueCourante() = TLangue::Francais;
         FixeGraine(1234);
     }
     // What the grid-size command does to the process-wide rules.
@@ -457,7 +457,7 @@ TEST_F(ModeleGrille, NomsDesTypesDeBateaux) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << "langue " << c.langue << ", taille " << c.taille);
-        TDictionnaire::LangueCourante() = c.langue;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(c.langue);
         EXPECT_EQ(NomTypeBateau(c.taille), c.nom);
     }
 }

@@ -24,7 +24,7 @@ protected:
           forme_(FormeBateaux), langue_(TDictionnaire::LangueCourante()) {
         TailleGrille = LargeurGrille = HauteurGrille = 10;
         FormeBateaux = TForme::Droite;
-        TDictionnaire::LangueCourante() = 0;
+        TDictionnaire::LangueCourante() = TLangue::Francais;
         cible_ = std::make_unique<TFlottille>(L"Lui même", CaseVide);
         vue_ = std::make_unique<TFlottille>(L"adversaire", CaseVide);
     }
@@ -47,7 +47,7 @@ protected:
 private:
     int32_t taille_, largeur_, hauteur_;
     TForme forme_;
-    int langue_;
+    TLangue langue_;
 
 protected:
     // Built once the size is set.
@@ -123,9 +123,9 @@ TEST_F(ModeleTir, NomsDesResultats) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.code);
-        TDictionnaire::LangueCourante() = 0;
+        TDictionnaire::LangueCourante() = TLangue::Francais;
         EXPECT_EQ(NomResultat(c.code), c.francais);
-        TDictionnaire::LangueCourante() = 1;
+        TDictionnaire::LangueCourante() = TLangue::Anglais;
         EXPECT_EQ(NomResultat(c.code), c.anglais);
     }
     NomsResultats().erase(9);  // the look-up left an empty entry behind

@@ -52,7 +52,7 @@ TEST_F(PartieDebutFin, NouvellePartieEfface_VerrouilleEtPlaceLaMachine) {
 
 TEST_F(PartieDebutFin, LeJournalFinitParLeGagnantPuisSaVictoire) {
     for (int langue : {0, 1}) {
-        TDictionnaire::LangueCourante() = langue;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(langue);
         partieEnCours = partiePreparee = true;
         FinDePartie(Joueur2());
         const auto lignes = fenetre_.Lignes();
@@ -95,7 +95,7 @@ class PartieBoiteDeFin : public PartieDebutFin, public ::testing::WithParamInter
 TEST_P(PartieBoiteDeFin, SeulUneMachineContreMachineUniqueSAnnonceEnBoite) {
     modeHumain = GetParam().humain;
     modeSerie = GetParam().serie;
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     FinDePartie(Joueur1());
     if (!GetParam().boite) {
         EXPECT_TRUE(fenetre_.messages.empty());

@@ -67,7 +67,7 @@ private:
     std::array<int32_t, 4> composition_;
     int32_t nombreTailles_;
     std::array<bool, 6> drapeaux_;
-    int langue_;
+    TLangue langue_;
     std::vector<std::wstring> noms_;
     std::vector<TPersonnalite> records_;
     std::vector<TPersonnalite> liste_;
@@ -87,7 +87,7 @@ protected:
         // No launch is on the stack between tests; a request left waiting goes.
         PrendAbandonDemande();
         PrendFermetureDemandee();
-        TDictionnaire::LangueCourante() = 0;
+        TDictionnaire::LangueCourante() = TLangue::Francais;
         TListePersonnalites::Instance().Reinitialise();
         Camp(Joueur1(), L"Machine1", L"Machine2");
         Camp(Joueur2(), L"Machine2", L"Machine1");

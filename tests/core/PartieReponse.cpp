@@ -32,7 +32,7 @@ TEST_P(PartieReponses, LigneMessageEtCase) {
     const CasReponse& cas = GetParam();
     for (int langue : {0, 1}) {
         SCOPED_TRACE(langue);
-        TDictionnaire::LangueCourante() = langue;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(langue);
         tireur.Reinitialise();
         fenetre_.journal.clear();
         fenetre_.messages.clear();
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PartieReponse, UneReponseImpossibleFinitLaPartieUneFois) {
     // Hunting with nothing left to try: water there is a lie.
     tireur.enChasse = true;
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     TraiteReponse(Case(2, 2), Joueur2(), AlEau);
     EXPECT_FALSE(partieEnCours);
     EXPECT_EQ(Victoires(), 1);

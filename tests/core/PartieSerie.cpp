@@ -44,7 +44,7 @@ TEST_F(PartieSerie, LaProgressionEtLeBilanDansLesTroisLangues) {
          L"Serie interrumpida — partidas jugadas: 36/100 — victorias: Machine1 20, Machine2 16"},
     };
     for (const Cas& c : cas) {
-        TDictionnaire::LangueCourante() = c.langue;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(c.langue);
         EXPECT_EQ(TexteProgression(), c.progression);
         EXPECT_EQ(LigneFinSerie(), c.bilan);
     }

@@ -23,7 +23,7 @@ class CiblesTest : public ProfilsTest {
 protected:
     void SetUp() override {
         ProfilsTest::SetUp();
-        TDictionnaire::LangueCourante() = 1;
+        TDictionnaire::LangueCourante() = TLangue::Anglais;
         TListePersonnalites::Instance().Reinitialise();
         TListePersonnalites::Instance().Ajoute(TPersonnalite(L"Léa"));
         liste_ = OctetsDeLaListe();

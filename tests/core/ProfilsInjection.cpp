@@ -22,7 +22,7 @@ class PannesTest : public ProfilsTest {
 protected:
     void SetUp() override {
         ProfilsTest::SetUp();
-        TDictionnaire::LangueCourante() = 1;
+        TDictionnaire::LangueCourante() = TLangue::Anglais;
         chemin_ = Chemin("club.qelmor");
         EcritOctets(chemin_, Profil(20));
         ASSERT_TRUE(ChargeProfils(chemin_, L"club.qelmor"));
@@ -161,7 +161,7 @@ TEST_F(PannesTest, LesRaisonsParlentLaLangueDuJoueur) {
         L"Error: imposible guardar el archivo club.qelmor (disco lleno)\n",
     };
     for (int langue = 0; langue < 3; ++langue) {
-        TDictionnaire::LangueCourante() = langue;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(langue);
         fenetre_.journal.clear();
         EXPECT_FALSE(EnregistreProfils(chemin_, L"club.qelmor"));
         EXPECT_EQ(fenetre_.journal, attendus[langue]);

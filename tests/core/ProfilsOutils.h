@@ -107,7 +107,7 @@ protected:
         TListePersonnalites& liste = TListePersonnalites::Instance();
         for (int i = 0; i < liste.Taille(); ++i) liste_.push_back(liste.Element(i));
         langue_ = TDictionnaire::LangueCourante();
-        TDictionnaire::LangueCourante() = 0;
+        TDictionnaire::LangueCourante() = TLangue::Francais;
         for (TJoueur* j : {&Joueur1(), &Joueur2()}) camps_.push_back(Camp::De(*j));
     }
 
@@ -143,5 +143,5 @@ private:
     };
     std::vector<TPersonnalite> liste_;
     std::vector<Camp> camps_;
-    int langue_ = 0;
+    TLangue langue_ = TLangue::Francais;
 };

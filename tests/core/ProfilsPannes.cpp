@@ -91,7 +91,7 @@ TEST_F(ProfilsTest, UnFichierDeMoinsDeDeuxEnregistrementsRecoitLesJoueursDeBase)
 }
 
 TEST_F(ProfilsTest, UnFichierQuiNePeutSOuvrirLaisseLaListeEtLeDit) {
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     std::filesystem::create_directory(Chemin("dossier.qelmor"));
     TListePersonnalites::Instance().Ajoute(TPersonnalite(L"Léa"));
     const auto avant = OctetsDeLaListe();
@@ -111,7 +111,7 @@ TEST_F(ProfilsTest, UnFichierQuiNePeutSOuvrirLaisseLaListeEtLeDit) {
 }
 
 TEST_F(ProfilsTest, UnEnregistrementImpossibleLeDit) {
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     EXPECT_FALSE(EnregistreProfils(Chemin("nulle/part.qelmor"), L"part.qelmor"));
     EXPECT_EQ(fenetre_.journal, L"Error: unable to save the file part.qelmor (missing folder)\n");
 }

@@ -164,7 +164,7 @@ wxString Journal() { return Principale().m_journal->GetValue(); }
 
 void FenetreTest::SetUp() {
     MainFrame& f = Principale();
-    TDictionnaire::LangueCourante() = 0;
+    TDictionnaire::LangueCourante() = TLangue::Francais;
     modeHumain = true;
     modeSerie = true;
     partieEnCours = false;

@@ -72,7 +72,7 @@ TEST_F(FenetreTest, LesCommandesDeLAideParlentLaLangueDuJeu) {
          {Cas{0, L"Table des matières", L"Chercher"}, Cas{2, L"Contenidos", L"Buscar"},
           Cas{1, L"Contents", L"Search"}, Cas{0, L"Table des matières", L"Chercher"}}) {
         SCOPED_TRACE(c.langue);
-        TDictionnaire::LangueCourante() = c.langue;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(c.langue);
         Commande(ID_AIDE);
         ASSERT_NE(f.m_aide->GetFrame(), nullptr);
         wxNotebook* onglets = Onglets(f.m_aide->GetFrame());

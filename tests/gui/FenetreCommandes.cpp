@@ -66,9 +66,9 @@ TEST_F(Commandes, ModesLanguesEtFenetres) {
         {ID_MODE_MACHINE, [] { return !modeHumain && !modeSerie; }},
         {ID_MODE_SERIE, [] { return !modeHumain && modeSerie; }},
         {ID_MODE_HOMME, [] { return modeHumain && !modeSerie; }},
-        {ID_ENGLISH, [&f] { return TDictionnaire::LangueCourante() == 1 && f.m_majLibelles; }},
-        {ID_ESPAGNOL, [&f] { return TDictionnaire::LangueCourante() == 2 && f.m_majLibelles; }},
-        {ID_FRANCAIS, [&f] { return TDictionnaire::LangueCourante() == 0 && f.m_majLibelles; }},
+        {ID_ENGLISH, [&f] { return TDictionnaire::LangueCourante() == TLangue::Anglais && f.m_majLibelles; }},
+        {ID_ESPAGNOL, [&f] { return TDictionnaire::LangueCourante() == TLangue::Espagnol && f.m_majLibelles; }},
+        {ID_FRANCAIS, [&f] { return TDictionnaire::LangueCourante() == TLangue::Francais && f.m_majLibelles; }},
         {ID_APROPOS, [&f] { return f.FenetreAPropos().IsShown(); }},
         {ID_PERSONNALITE, [&f] { return f.Fiche().IsShown(); }},
         {ID_PERSONNALITE, [&f] { return !f.Fiche().IsShown(); }},
@@ -125,7 +125,7 @@ TEST_F(Commandes, AvertissementMontreLImageDeLaLangue) {
     for (const Cas c : {Cas{2, 0}, Cas{0, 1}}) {
         SCOPED_TRACE(c.langue);
         const int avant = ComptePresentations();
-        TDictionnaire::LangueCourante() = c.langue;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(c.langue);
         Commande(ID_AVERTISSEMENT);
         EXPECT_EQ(ComptePresentations() - avant, c.presentations);
     }
@@ -218,7 +218,7 @@ TEST_F(Commandes, OutilEtArticleLancentLeMemeGestionnaireUneFois) {
     Commande(ID_PERSONNALITE);
     EXPECT_FALSE(f.Fiche().IsShown());
     ClicOutil(ID_ENGLISH);
-    EXPECT_EQ(TDictionnaire::LangueCourante(), 1);
+    EXPECT_EQ(TDictionnaire::LangueCourante(), TLangue::Anglais);
     modeHumain = false;
     ClicOutil(ID_ARRETE);
     EXPECT_EQ(Journal(), "game cancelled\n");

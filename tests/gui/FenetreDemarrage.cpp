@@ -40,7 +40,7 @@ TEST(Demarrage, TitreDansLaLangueDuSystemeDesLePremierRepeint) {
     for (const CasLangue& c : casLangues) {
         SCOPED_TRACE(c.lang);
         MainFrame& f = NouvellePrincipale(c.lang);
-        EXPECT_EQ(TDictionnaire::LangueCourante(), c.langue);
+        EXPECT_EQ(Colonne(TDictionnaire::LangueCourante()), c.langue);
         ASSERT_TRUE(AttendsQue([&f] { return !f.m_majLibelles; })) << "no first repaint";
         EXPECT_EQ(f.GetTitle(), c.titre);
     }
@@ -53,7 +53,7 @@ TEST(Demarrage, TextesCreesEnFrancaisJusquAuPremierRepeint) {
     ASSERT_TRUE(AttendsDestruction());
     // Never shown, so never repainted.
     auto* f = new MainFrame();
-    EXPECT_EQ(TDictionnaire::LangueCourante(), 1);
+    EXPECT_EQ(TDictionnaire::LangueCourante(), TLangue::Anglais);
     EXPECT_TRUE(f->m_majLibelles);
     EXPECT_EQ(f->GetTitle(), "Bataille navale");
     EXPECT_EQ(f->m_boutonEau->GetLabel(), "A l'eau!");

@@ -94,7 +94,7 @@ TEST_F(FenetreTest, RepeintSansEffetAvantLaFinDeLaConstruction) {
     ASSERT_TRUE(Repeint());
     const wxRect panneau = f.m_panneau->GetRect();
     f.m_pret = false;
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     f.m_majLibelles = true;
     ASSERT_TRUE(DonneTailleClient(f, wxSize(500, 400)));
     f.Refresh();
@@ -109,14 +109,14 @@ TEST_F(FenetreTest, RepeintSansEffetAvantLaFinDeLaConstruction) {
 
 TEST_F(FenetreTest, ArticlesDesChoixTraduitsAChaqueDisposition) {
     MainFrame& f = Principale();
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     ASSERT_TRUE(Repeint());
     EXPECT_EQ(f.m_choixForme->GetString(2), "weird");
     EXPECT_EQ(f.m_choixGrille->GetString(0), "5  squares");
 
     // During a game the layout does not run: the items wait for its end.
     partieEnCours = true;
-    TDictionnaire::LangueCourante() = 2;
+    TDictionnaire::LangueCourante() = TLangue::Espagnol;
     ASSERT_TRUE(Repeint());
     EXPECT_EQ(f.m_choixForme->GetLabel(), "Tipo de barcos");
     EXPECT_EQ(f.m_choixForme->GetString(2), "weird");

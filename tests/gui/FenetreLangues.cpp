@@ -157,7 +157,7 @@ void Verifie(MainFrame& f, const Textes& t) {
     EXPECT_EQ(textes[2]->GetLabel(), t.dateAPropos);
     EXPECT_EQ(f.FenetreAPropos().FindWindow(ID_FERMER_APROPOS)->GetLabel(), t.fermerAPropos);
     EXPECT_EQ(f.Fiche().GetTitle(), t.titreFiche);
-    const int langue = TDictionnaire::LangueCourante();
+    const int langue = Colonne(TDictionnaire::LangueCourante());
     EXPECT_EQ(barre->IsChecked(ID_FRANCAIS), langue == 0);
     EXPECT_EQ(barre->IsChecked(ID_ENGLISH), langue == 1);
     EXPECT_EQ(barre->IsChecked(ID_ESPAGNOL), langue == 2);

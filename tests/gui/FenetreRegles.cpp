@@ -59,7 +59,7 @@ TEST_F(FenetreTest, FormeDesBateaux) {
     MainFrame& f = Principale();
     for (const CasForme& c : casFormes) {
         SCOPED_TRACE(c.ligne);
-        TDictionnaire::LangueCourante() = c.langue;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(c.langue);
         f.m_journal->Clear();
         Choisit(f.m_choixForme, c.selection);
         EXPECT_EQ(Numero(FormeBateaux), c.forme);
@@ -71,7 +71,7 @@ TEST_F(FenetreTest, TailleDeLaGrille) {
     MainFrame& f = Principale();
     for (const CasGrille& c : casGrilles) {
         SCOPED_TRACE(c.ligne);
-        TDictionnaire::LangueCourante() = c.langue;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(c.langue);
         f.m_journal->Clear();
         // Something on every grid, to see the size change clear it.
         for (TGrille* g : {&Joueur1().luiMeme.grille, &Joueur1().adversaire.grille,

@@ -58,7 +58,7 @@ TEST_F(Confirmations, EffacerLaPersonnaliteDemandeDAbord) {
 
 TEST_F(Confirmations, SupprimerLeJoueurDemandeDAbordDansLaLangueDuJeu) {
     Appris();
-    TDictionnaire::LangueCourante() = 2;
+    TDictionnaire::LangueCourante() = TLangue::Espagnol;
     Choisis(0);  // Ana, the current player
     Repond(wxID_CANCEL);
     Clique(Fiche().m_boutonSupprime);

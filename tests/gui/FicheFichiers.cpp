@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(FichiersTest, AnnulerLesDialoguesNeChangeRien) {
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     MainFrame& f = Principale();
     f.m_repertoire = dossier_;
     f.m_fichier = "mien.qelmor";
@@ -96,7 +96,7 @@ TEST_F(FichiersTest, AnnulerLesDialoguesNeChangeRien) {
 }
 
 TEST_F(FichiersTest, OuvrirUnFichierIlliscibleGardeLesJoueursEtLeFichierCourant) {
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     MainFrame& f = Principale();
     f.m_repertoire = dossier_;
     f.m_fichier = "mien.qelmor";

@@ -57,7 +57,7 @@ TEST_F(FicheTest, LaBoiteListeLesJoueursSansLaMaisonEtChoisitLeJoueurDeux) {
 }
 
 TEST_F(FicheTest, ChoisirUnJoueurLuiDonneLeCampDeux) {
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     Liste({L"Machine1", L"Machine2", L"Zoé"});
     TListePersonnalites::Instance().Element(2).nbParties = 5;
     Fiche().RemplitListe();
@@ -107,7 +107,7 @@ TEST_F(FicheTest, EntreeAjouteUnNomNouveauEnFinDeListe) {
 }
 
 TEST_F(FicheTest, SupprimerNeRetireQueLeJoueurDeuxEtJamaisSousTroisEntrees) {
-    TDictionnaire::LangueCourante() = 1;
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
     Liste({L"Machine1", L"Machine2"});
     Fiche().RemplitListe();
     Clique(Fiche().m_boutonSupprime);

@@ -34,7 +34,7 @@ namespace {
 const wxColour Magenta(255, 0, 255), GrisRevele(40, 40, 40);
 
 // The texts each language shows (the catalogue's, written out here).
-struct TLangue {
+struct TLangueSuivie {
     int numero;
     const wchar_t* lancer;
     const wchar_t* construis;    // the building line up to the list
@@ -47,7 +47,7 @@ struct TLangue {
     const wchar_t* gagne;
     const wchar_t* finDePartie;
 };
-const TLangue Francais = {
+const TLangueSuivie Francais = {
     0,
     L"Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie",
     L"Construisez votre flottille sur « Votre grille », il reste : ",
@@ -59,7 +59,7 @@ const TLangue Francais = {
     L" : répondez « ",
     L" gagne",
     L"Fin de partie"};
-const TLangue Anglais = {
+const TLangueSuivie Anglais = {
     1,
     L"Cog button (or Tools > Start game) to start the game",
     L"Build your fleet on \u201cYour grid\u201d, still to place: ",
@@ -91,7 +91,7 @@ public:  // the cases' functions drive the game through it
         partieEnCours = partiePreparee = false;
         Pompe(20);  // the end box, if any
         MessagesVus();
-        TDictionnaire::LangueCourante() = 0;
+        TDictionnaire::LangueCourante() = TLangue::Francais;
     }
 
     wxString Etat() const { return f->GetStatusBar()->GetStatusText(0); }
@@ -130,10 +130,10 @@ public:  // the cases' functions drive the game through it
 }  // namespace
 
 TEST_F(SuiviPartie, LaLigneDEtatSuitUnePartieEntiere) {
-    for (const TLangue* langue : {&Francais, &Anglais}) {
+    for (const TLangueSuivie* langue : {&Francais, &Anglais}) {
         SCOPED_TRACE(langue->numero);
         SetUp();
-        TDictionnaire::LangueCourante() = langue->numero;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(langue->numero);
         ASSERT_TRUE(Repeint());
         EtatAttente();
         EXPECT_EQ(Etat(), langue->lancer);
@@ -175,7 +175,7 @@ TEST_F(SuiviPartie, LaLigneDEtatSuitUnePartieEntiere) {
         EXPECT_TRUE(Etat().EndsWith(langue->lancer)) << Etat();
 
         // A language change makes the line again, in the new language.
-        TDictionnaire::LangueCourante() = 1 - langue->numero;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(1 - langue->numero);
         ASSERT_TRUE(Repeint());
         EXPECT_TRUE(Etat().EndsWith((langue == &Francais ? Anglais : Francais).lancer)) << Etat();
         Pompe(20);
@@ -392,7 +392,7 @@ TEST(SuiviVue, LesCasesToucheesDeLaFlotteDuJoueurSontEnCouleur) {
 TEST_F(SuiviPartie, LaBoiteDUnePartieMachineEstAssezLargePourSonTitre) {
     for (int langue : {0, 1, 2}) {
         SCOPED_TRACE(langue);
-        TDictionnaire::LangueCourante() = langue;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(langue);
         Commande(ID_MODE_MACHINE);
         Commande(ID_LANCE);
         const auto boites = MessagesEtTitresVus();
@@ -509,7 +509,7 @@ TEST_F(SuiviPartie, CapturesDUnePartieDansLesTroisLangues) {
     for (int langue : {0, 1, 2}) {
         SetUp();
         f->SetSize(wxRect(0, 0, 1000, 700));
-        TDictionnaire::LangueCourante() = langue;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(langue);
         Commande(ID_LANCE);
         Clique(f->m_vueVotreGrille, 0, 0);
         Clique(f->m_vueVotreGrille, 2, 0);

@@ -146,7 +146,7 @@ TEST_F(VueIncrementale, ApresUnChangementDeLangueOuDeRegle) {
     Joue(10);
     // The language: the relabelling walk goes over the view.
     for (int langue : {1, 2, 0}) {
-        TDictionnaire::LangueCourante() = langue;
+        TDictionnaire::LangueCourante() = static_cast<TLangue>(langue);
         RetraduitFenetre(cadre.cadre);
         ecran.Peint(*vue, vue->RafraichitChangements());
         Joue(5);

@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
     while (!f->IsShownOnScreen()) Pompe(10);
     Pompe(300);
 
-    TDictionnaire::LangueCourante() = 0;
+    TDictionnaire::LangueCourante() = TLangue::Francais;
     ChoisitRegles(o.grille, TForme::Droite);
     TFenetreSim signataire(false);
     TGuetteur signee(*f, signataire);

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     }
 
     TEnregistreur fenetre;
-    TDictionnaire::LangueCourante() = 0;
+    TDictionnaire::LangueCourante() = TLangue::Francais;
     TListePersonnalites::Instance().Reinitialise();
     ChoisitRegles(10, TForme::Droite);
     robustesse::TBilan bilan;

@@ -72,9 +72,9 @@ bool LitOptions(int argc, char** argv, TOptions& o, std::string& erreur, bool& a
             o.graineDonnee = true;
             o.graine = static_cast<unsigned>(v);
         } else if (nom == "--lang") {
-            if (valeur == "fr") o.langue = 0;
-            else if (valeur == "en") o.langue = 1;
-            else if (valeur == "es") o.langue = 2;
+            if (valeur == "fr") o.langue = TLangue::Francais;
+            else if (valeur == "en") o.langue = TLangue::Anglais;
+            else if (valeur == "es") o.langue = TLangue::Espagnol;
             else {
                 erreur = "--lang wants fr, en or es: " + valeur;
                 return false;

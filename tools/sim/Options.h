@@ -2,13 +2,15 @@
 #pragma once
 #include <string>
 
+#include "i18n/Langue.h"
+
 struct TOptions {
     int parties = 100;
     int grille = 10;
     int forme = 0;
     bool graineDonnee = false;
     unsigned graine = 0;
-    int langue = 0;        // 0 French, 1 English, 2 Spanish
+    TLangue langue = TLangue::Francais;
     bool journal = false;  // print the log as the window shows it
     std::string profil;    // personalities to start from
     std::string sauve;     // where to save them after the run
