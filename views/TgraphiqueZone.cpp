@@ -175,25 +175,21 @@ void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
     // The region itself, not its bounding box: squares outside it are not
     // drawn, so the bitmap must not cover them.
     dc.SetDeviceClippingRegion(zone);
-    if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
-        m_fondAffiche.Dessine(*gc, 0, 0);
-    } else {
-        dc.DrawBitmap(fond, 0, 0);
-    }
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (gc) m_fondAffiche.Dessine(*gc, 0, 0);
+    else dc.DrawBitmap(fond, 0, 0);
     if (m_visible && m_cases) {
         const int cote = std::min(m_cote, TailleMaxGrille);
         for (int c = 0; c < cote; ++c)
             for (int l = 0; l < cote; ++l) {
-                const wxRegionContain dedans = zone.Contains(RectangleCase(c, l));
+                const wxRect r = RectangleCase(c, l);
+                const wxRegionContain dedans = zone.Contains(r);
                 if (dedans == wxOutRegion) continue;
                 // The bitmap shows it empty already (a look is that of an
                 // empty square only when nothing else marks the square).
                 if (Apparence(c, l) != static_cast<uint32_t>(CaseVide)) {
-                    const wxRect r = RectangleCase(c, l);
-                    if (wxGraphicsContext* gc = dc.GetGraphicsContext(); gc && !r.IsEmpty())
-                        Tuile(c, l).Dessine(*gc, r.x, r.y);
-                    else
-                        DessineCaseSeule(dc, m_cases[c][l]);
+                    if (gc && !r.IsEmpty()) Tuile(c, l).Dessine(*gc, r.x, r.y);
+                    else DessineCaseSeule(dc, m_cases[c][l]);
                 }
                 // A square drawn in part still shows its old look elsewhere.
                 if (dedans == wxInRegion) m_dessinees[c][l] = m_demandees[c][l] = Apparence(c, l);

@@ -71,15 +71,20 @@ protected:
             if (BoutonsActifs()) {
                 ASSERT_TRUE(Appuie(reponse(*f)));
             } else {
-                const TGrille& g = Joueur2().adversaire.grille;
-                int c = 0, l = 0;
-                while (g.Case(c, l).etat != CaseVide && l < 10)
-                    if (++c == 10) { c = 0; ++l; }
-                ASSERT_LT(l, 10);
-                ASSERT_TRUE(Clique(f->m_vueGrilleConnue, c, l));
+                ASSERT_NO_FATAL_FAILURE(TireSurLaPremiereCaseInconnue());
             }
         }
         ASSERT_FALSE(partieEnCours);
+    }
+    // The human shoots, by a click, at the first square of their picture
+    // not shot yet, row by row.
+    void TireSurLaPremiereCaseInconnue() {
+        const TGrille& g = Joueur2().adversaire.grille;
+        int c = 0, l = 0;
+        while (g.Case(c, l).etat != CaseVide && l < 10)
+            if (++c == 10) { c = 0; ++l; }
+        ASSERT_LT(l, 10);
+        ASSERT_TRUE(Clique(f->m_vueGrilleConnue, c, l));
     }
     static bool FinitPar(const wxString& fin) { return Journal().EndsWith(fin); }
 };
@@ -195,12 +200,7 @@ TEST_F(PartieFenetre, UneReponseEnDoubleNEstPriseQuUneFois) {
                 f->m_boutonCoule->GetEventHandler()->ProcessEvent(appui);
             }
         } else {
-            const TGrille& g = Joueur2().adversaire.grille;
-            int c = 0, l = 0;
-            while (g.Case(c, l).etat != CaseVide && l < 10)
-                if (++c == 10) { c = 0; ++l; }
-            ASSERT_LT(l, 10);
-            ASSERT_TRUE(Clique(f->m_vueGrilleConnue, c, l));
+            ASSERT_NO_FATAL_FAILURE(TireSurLaPremiereCaseInconnue());
         }
     }
     ASSERT_FALSE(partieEnCours);
