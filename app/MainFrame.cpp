@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include <wx/button.h>
+#include <wx/event.h>
 #include <wx/filefn.h>
 #include <wx/html/helpctrl.h>
 #include <wx/panel.h>
@@ -55,6 +56,10 @@ MainFrame::MainFrame()
 
 void MainFrame::Construit() {
     TDictionnaire::LangueCourante() = LangueSysteme();
+    // No window of the game asks for update events; sent to every tool and
+    // menu at each idle time, they would cost a fair share of every yield
+    // during machine play.
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
 
     SetBackgroundColour(CouleurFond());
     SetSize(RectangleParDefaut(), wxSIZE_AUTO);

@@ -9,6 +9,7 @@
 
 #include "app/MainFrame.h"
 #include "app/PourMille.h"
+#include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "i18n/Dictionnaire.h"
 #include "views/Tgraphique.h"
@@ -46,6 +47,10 @@ void MainFrame::OnPaint(wxPaintEvent&) {
 }
 
 void MainFrame::Dispose() {
+    // Between the games of a run the rules stay locked: the next game locks
+    // them again before anything could click them, so freeing them would only
+    // flicker, and make the theme load its radio marks anew after every game.
+    const bool reglesLibres = !partiePreparee && !MachineEnJeu();
     Place(m_panneau, 300, 750, 700, 250);
     Place(m_texteEchap, 400, 30, 300, 50);
     Place(m_boutonEau, 10, 10, 140, 320);
@@ -53,10 +58,10 @@ void MainFrame::Dispose() {
     Place(m_boutonCoule, 10, 670, 140, 320);
     Place(m_choixForme, 160, 10, 190, 960);
     TraduitChoix(m_choixForme, {L"traditionnelle", L"tordus", L"fumette"});
-    m_choixForme->Enable(!partiePreparee);
+    m_choixForme->Enable(reglesLibres);
     Place(m_choixGrille, 360, 10, 190, 960);
     TraduitChoix(m_choixGrille, {L"5  cases", L"10 cases", L"12 cases"});
-    m_choixGrille->Enable(!partiePreparee);
+    m_choixGrille->Enable(reglesLibres);
     Place(m_journal, 560, 10, 400, 960);
     // Only when the caret is elsewhere: the player may be selecting text.
     if (m_journal->GetInsertionPoint() != m_journal->GetLastPosition())

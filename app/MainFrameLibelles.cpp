@@ -24,8 +24,12 @@ void MainFrame::Relabelle() {
     RetraduitFenetre(this);
 
     wxMenuBar* barre = GetMenuBar();
-    for (size_t i = 0; i < barre->GetMenuCount(); ++i)
-        barre->SetMenuLabel(i, retraduit(barre->GetMenuLabel(i)));
+    // As for the controls, only what differs is set: a menu title set again
+    // lays the whole window out and repaints it, after every game of a series.
+    for (size_t i = 0; i < barre->GetMenuCount(); ++i) {
+        const wxString titre = retraduit(barre->GetMenuLabel(i));
+        if (titre != barre->GetMenuLabel(i)) barre->SetMenuLabel(i, titre);
+    }
 
     // The whole label is replaced: "Quit\tAlt-F4" and "About\tF1" lose their
     // accelerators here; the commands a player reaches for most get theirs,
@@ -51,7 +55,8 @@ void MainFrame::Relabelle() {
         {ID_FRANCAIS, retraduit(L"Français")},
         {ID_ENGLISH, retraduit("English")},
         {ID_ESPAGNOL, retraduit("Espagnol")}};
-    for (const auto& [id, libelle] : articles) barre->SetLabel(id, libelle);
+    for (const auto& [id, libelle] : articles)
+        if (libelle != barre->GetLabel(id)) barre->SetLabel(id, libelle);
 
     const TLangue langue = TDictionnaire::LangueCourante();
     const std::pair<int, bool> coches[] = {{ID_FRANCAIS, langue == TLangue::Francais},
@@ -72,7 +77,10 @@ void MainFrame::Relabelle() {
                                                      {ID_AIDE, L"Aide"},
                                                      {ID_PERSONNALITE, L"Personnalité"},
                                                      {ID_QUITTER, L"Quitter"}};
-    for (const auto& [id, texte] : bulles) outils->SetToolShortHelp(id, retraduit(texte));
+    for (const auto& [id, texte] : bulles) {
+        const wxString bulle = retraduit(texte);
+        if (bulle != outils->GetToolShortHelp(id)) outils->SetToolShortHelp(id, bulle);
+    }
 
     AfficheProgression(TexteProgression());
 
