@@ -1,7 +1,7 @@
 // The main window's repaint as the game asks for it, and the series'
 // progress in the status bar.
 //
-// Outside machine play a repaint is the whole window, at once. During
+// Outside machine play a repaint is done at once. During
 // machine play the game asks for one after every shot; it is then done at
 // most once a frame (16 ms, longer when painting itself takes long): the
 // grid views repaint the squares that changed since, and the log takes the
@@ -25,20 +25,20 @@ void MainFrame::RafraichitVues() {
 
 void MainFrame::Redessine() {
     const auto maintenant = std::chrono::steady_clock::now();
-    if (!MachineEnJeu()) {
-        RafraichitVues();
-        VideJournal();
-        Refresh();
-        Update();
-        m_dernierDessin = maintenant;
-        return;
-    }
-    // A game ended: the window's repaint would relabel and lay out; both are
-    // done here without repainting every control.
+    // What the window's repaint would do, relabel and lay out, is done here
+    // without repainting every control: each one repaints itself when its
+    // label, place or state changes, and the views repaint what changed.
     const bool finDePartie = m_majLibelles || !partieEnCours;
     if (finDePartie && m_pret) {
         if (m_majLibelles) Relabelle();
         if (!partieEnCours) Dispose();
+    }
+    if (!MachineEnJeu()) {
+        RafraichitVues();
+        VideJournal();
+        Update();
+        m_dernierDessin = maintenant;
+        return;
     }
     // Nothing is marked for repainting before its frame: the toolkit would
     // paint it at once during the next yield.
