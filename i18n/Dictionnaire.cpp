@@ -15,9 +15,26 @@ const TDictionnaire::Table& TableCommune() {
     }();
     return table;
 }
+
+// For each text of the shared rows, in any language, the French key of the
+// last row that holds it: what the walk over the rows finds.
+const std::map<std::wstring, std::wstring>& ClesCommunes() {
+    static const std::map<std::wstring, std::wstring> cles = [] {
+        std::map<std::wstring, std::wstring> index;
+        for (const auto& [cle, textes] : TableCommune()) {
+            index[cle] = cle;
+            for (int langue = 1; langue <= 2; ++langue) {
+                auto t = textes.find(langue);
+                if (t != textes.end()) index[t->second] = cle;
+            }
+        }
+        return index;
+    }();
+    return cles;
+}
 }  // namespace
 
-TDictionnaire::TDictionnaire() : m_table(TableCommune()) {}
+TDictionnaire::TDictionnaire() : m_commune(&TableCommune()) {}
 
 TDictionnaire::TDictionnaire(std::nullptr_t) {}
 
@@ -28,18 +45,29 @@ TLangue& TDictionnaire::LangueCourante() {
 
 void TDictionnaire::AjouteLigne(const std::wstring& francais, const std::wstring& anglais,
                                 const std::wstring& espagnol) {
+    if (m_commune) {
+        m_table = *m_commune;
+        m_commune = nullptr;
+    }
     m_table.emplace(francais, Ligne{{1, anglais}, {2, espagnol}});
 }
 
 std::wstring TDictionnaire::Traduit(const std::wstring& texte) {
-    auto ligne = m_table.find(texte);
-    if (ligne == m_table.end()) return texte;
+    const Table& lignes = Lignes();
+    auto ligne = lignes.find(texte);
+    if (ligne == lignes.end()) return texte;
     const TLangue langue = LangueCourante();
     if (langue == TLangue::Francais) return texte;
-    return ligne->second[Colonne(langue)];  // a missing language gives an empty text
+    auto t = ligne->second.find(Colonne(langue));
+    return t == ligne->second.end() ? std::wstring() : t->second;  // a missing language gives an empty text
 }
 
 std::wstring TDictionnaire::Retraduit(const std::wstring& libelle) {
+    if (m_commune) {
+        const auto& cles = ClesCommunes();
+        auto cle = cles.find(libelle);
+        return cle == cles.end() ? libelle : Traduit(cle->second);
+    }
     std::wstring resultat = libelle;
     // The walk never stops early: the last row holding the label wins.
     for (const auto& [cle, textes] : m_table) {

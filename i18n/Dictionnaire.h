@@ -21,10 +21,13 @@ public:
     std::wstring Retraduit(const std::wstring& libelle);
     static TLangue& LangueCourante();
 
-    const Table& Lignes() const { return m_table; }
+    const Table& Lignes() const { return m_commune ? *m_commune : m_table; }
     explicit TDictionnaire(std::nullptr_t);  // empty, to build the shared rows
 
 private:
+    // The shared rows, read in place until a row of its own is added: the
+    // window builds a catalogue at every relabelling.
+    const Table* m_commune = nullptr;
     Table m_table;
 };
 

@@ -147,6 +147,27 @@ TEST_F(CatalogueRetraduit, LeParcoursNeSArretePasALaCle) {
     EXPECT_EQ(d.Traduit(L"Bleu"), L"Blue");
 }
 
+TEST_F(CatalogueRetraduit, LeCatalogueCommunRetraduitCommeLeParcoursDeSesLignes) {
+    // The shared rows answer from an index; a catalogue of its own with the
+    // same rows walks them. Every text of every row, and one of none, in the
+    // three languages.
+    TDictionnaire parcouru(nullptr);
+    RemplitCatalogue(parcouru, LongueurSerie);
+    RemplitCatalogueAjouts(parcouru);
+    TDictionnaire commun;
+    ASSERT_EQ(commun.Lignes(), parcouru.Lignes());
+    std::vector<std::wstring> textes{L"", L"hors du catalogue"};
+    for (const auto& [cle, ligne] : parcouru.Lignes()) {
+        textes.push_back(cle);
+        for (const auto& [langue, texte] : ligne) textes.push_back(texte);
+    }
+    for (int langue = 0; langue <= 2; ++langue) {
+        Choisit(langue);
+        for (const std::wstring& texte : textes)
+            ASSERT_EQ(commun.Retraduit(texte), parcouru.Retraduit(texte)) << "language " << langue;
+    }
+}
+
 TEST(CatalogueLignes, CentCinquanteCinqLignesDansLOrdreDesUnitesUtf16) {
     // The game's own rows, without the status line's.
     TDictionnaire d(nullptr);
