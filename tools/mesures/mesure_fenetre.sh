@@ -2,7 +2,9 @@
 # Machine games in the real window beside the same seeded games headless,
 # in one run on a virtual display of its own:
 #   - single games (seeds 1..N, default 10): mean wall and CPU time per game,
-#   - a 100-game series (seed 1): wall and CPU time,
+#   - a 100-game series (seed 1), played three times each way, in turns:
+#     the median of each column, since a shared machine's spikes can double
+#     one run,
 #   - a 100-game series stopped by Esc one second in: how long the window took
 #     to handle the key and to stop the run.
 # The window's CPU is the game's process; the X server's CPU is shown apart.
@@ -53,7 +55,8 @@ for g in $(seq 1 "$SEULES"); do
     [ "$(valeur "$TRAVAIL/seule$g.sim" Signature)" = "$(valeur "$TRAVAIL/seule$g.fen" Signature)" ] \
         && memes=$((memes + 1))
 done
-joue serie 100 1
+SERIES=3
+for r in $(seq 1 $SERIES); do joue "serie$r" 100 1; done
 joue echap 100 1 1000
 
 moyenne() {  # extension, field, over the single games
@@ -74,10 +77,17 @@ printf "%-22s %9s %9s   %9s %9s %9s   %7s   %s\n" "" "headless" "" "window" "" "
 printf "%-22s %9s %9s   %9s %9s %9s   %7s   %s\n" "run" "wall" "CPU" "wall" "CPU" "X CPU" "ratio" "same signature"
 ligne "one game (mean of $SEULES)" "$(moyenne sim 1)" "$(moyenne sim 2)" "$(moyenne fen 1)" "$(moyenne fen 2)" \
     "$serveurSeules" "$memes/$SEULES"
-s=$([ "$(valeur "$TRAVAIL/serie.sim" Signature)" = "$(valeur "$TRAVAIL/serie.fen" Signature)" ] && echo yes || echo NO)
-ligne "series of 100" "$(temps "$TRAVAIL/serie.sim" 1)" "$(temps "$TRAVAIL/serie.sim" 2)" \
-    "$(temps "$TRAVAIL/serie.fen" 1)" "$(temps "$TRAVAIL/serie.fen" 2)" \
-    "$(valeur "$TRAVAIL/serie.fen" "X server CPU")" "$s"
+mediane() { sort -g | awk '{ v[NR] = $1 } END { printf "%.4f", v[int((NR + 1) / 2)] }'; }
+serie() {  # extension, field of the time line; or "X" for the server's CPU
+    for r in $(seq 1 $SERIES); do
+        if [ "$1" = X ]; then valeur "$TRAVAIL/serie$r.fen" "X server CPU"; else temps "$TRAVAIL/serie$r.$1" "$2"; fi
+    done | mediane
+}
+s=yes
+for r in $(seq 1 $SERIES); do
+    [ "$(valeur "$TRAVAIL/serie$r.sim" Signature)" = "$(valeur "$TRAVAIL/serie$r.fen" Signature)" ] || s=NO
+done
+ligne "series of 100 (median)" "$(serie sim 1)" "$(serie sim 2)" "$(serie fen 1)" "$(serie fen 2)" "$(serie X)" "$s"
 echo "Esc 1 s into a series: handled after $(valeur "$TRAVAIL/echap.fen" "Esc handled after") ms," \
     "run stopped after $(valeur "$TRAVAIL/echap.fen" "Esc stopped the run after") ms" \
     "($(valeur "$TRAVAIL/echap.fen" Games) games played)"
