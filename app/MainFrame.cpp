@@ -90,7 +90,7 @@ void MainFrame::Construit() {
     // Field 0 says what to do now or what just happened, field 1 how far a
     // series has gone. Menu helps stay out of it.
     CreateStatusBar(2);
-    const int largeurs[] = {-1, 120};
+    const int largeurs[] = {-1, LargeurProgression};
     SetStatusWidths(2, largeurs);
     SetStatusBarPane(-1);
     SetStatusText(TexteLigneEtat(), 0);

@@ -149,6 +149,10 @@ private:
     static constexpr std::chrono::milliseconds ImageJournal{100};
     std::chrono::steady_clock::time_point m_dernierJournal;
     std::chrono::steady_clock::duration m_intervalle = Image;
+    // The status bar's series field: its width with no series, and the room
+    // its text needs beside the text itself (borders, the size grip).
+    static constexpr int LargeurProgression = 120;
+    static constexpr int MargeProgression = 40;
     // Asks before unsaved learning is lost; false: the player chose to stay.
     bool GardeLesPersonnalites();
     bool m_focusPrevu = false;  // a PlaceFocus is queued

@@ -60,7 +60,16 @@ void MainFrame::Redessine() {
 
 void MainFrame::AfficheProgression(const std::wstring& texte) {
     wxStatusBar* barre = GetStatusBar();
-    if (barre && barre->GetFieldsCount() > 1 && barre->GetStatusText(1) != texte) barre->SetStatusText(texte, 1);
+    if (!barre || barre->GetFieldsCount() < 2 || barre->GetStatusText(1) == texte) return;
+    // The field fits its text, so that both sides' wins show whole. It only
+    // grows while the text is there, so that it does not move each time a
+    // number gains a digit; empty, it goes back to its first width.
+    const int largeur = std::max(LargeurProgression, barre->GetTextExtent(texte).x + MargeProgression);
+    if (texte.empty() ? largeur != barre->GetStatusWidth(1) : largeur > barre->GetStatusWidth(1)) {
+        const int largeurs[] = {-1, largeur};
+        barre->SetStatusWidths(2, largeurs);
+    }
+    barre->SetStatusText(texte, 1);
 }
 
 wxStatusBar* MainFrame::OnCreateStatusBar(int champs, long style, wxWindowID id, const wxString& nom) {

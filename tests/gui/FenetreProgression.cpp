@@ -69,6 +69,14 @@ wxString DerniereLigne() {
 
 wxString Progression() { return Principale().GetStatusBar()->GetStatusText(1); }
 
+// Whether the series field showed its text whole at its last repaint.
+bool ProgressionEntiere() {
+    wxStatusBar* barre = Principale().GetStatusBar();
+    barre->Refresh();
+    barre->Update();
+    return !barre->GetField(1).IsEllipsized();
+}
+
 void PosteEchap() {
     wxKeyEvent evenement(wxEVT_KEY_DOWN);
     evenement.m_keyCode = WXK_ESCAPE;
@@ -125,6 +133,7 @@ TEST_F(SerieFenetre, LesMemesCoupsQueSansFenetreComptesPartieParPartie) {
     }
     const std::wstring fin = Victoires(victoires[0], victoires[1]);
     EXPECT_EQ(Progression(), L"Partie 100/100 — " + fin);
+    EXPECT_TRUE(ProgressionEntiere());
     EXPECT_EQ(DerniereLigne(), L"Série terminée — parties jouées : 100/100 — " + fin);
 
     // The progress follows the language, as every label does.
@@ -133,9 +142,11 @@ TEST_F(SerieFenetre, LesMemesCoupsQueSansFenetreComptesPartieParPartie) {
     const std::wstring scores = Joueur1().nom + L" " + std::to_wstring(victoires[0]) + L", " + Joueur2().nom +
                                 L" " + std::to_wstring(victoires[1]);
     EXPECT_EQ(Progression(), L"Game 100/100 — wins: " + scores);
+    EXPECT_TRUE(ProgressionEntiere());
     Commande(ID_ESPAGNOL);
     ASSERT_TRUE(Repeint());
     EXPECT_EQ(Progression(), L"Partida 100/100 — victorias: " + scores);
+    EXPECT_TRUE(ProgressionEntiere());
 }
 
 TEST_F(SerieFenetre, UneSerieArreteeSeClotUneFois) {
