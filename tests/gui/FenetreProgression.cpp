@@ -37,6 +37,7 @@ public:
     std::vector<std::wstring> progression;
     int finsDePartie = 0;
     int finsEnRetard = 0;  // a game ended with a grid not painted as it stands
+    int reglesLibres = 0;  // a game ended with a rule box free before the next one
 
     void AfficheProgression(const std::wstring& texte) override {
         progression.push_back(texte);
@@ -47,6 +48,7 @@ public:
         if (partieEnCours || !MachineEnJeu()) return;
         ++finsDePartie;
         MainFrame& f = Principale();
+        if (f.m_choixForme->IsEnabled() || f.m_choixGrille->IsEnabled()) ++reglesLibres;
         for (Tgraphique* vue : {f.m_vueGrilleAdversaire, f.m_vueVotreGrilleVue, f.m_vueVotreGrille,
                                 f.m_vueGrilleConnue})
             if (!vue->AJour()) {
@@ -123,6 +125,11 @@ TEST_F(SerieFenetre, LesMemesCoupsQueSansFenetreComptesPartieParPartie) {
     // Each game's last shot was on the grids when it ended.
     EXPECT_EQ(suivie.finsDePartie, 100);
     EXPECT_EQ(suivie.finsEnRetard, 0);
+    // The rules stay locked from one game of the run to the next, and are
+    // free again once it is over.
+    EXPECT_EQ(suivie.reglesLibres, 0);
+    EXPECT_TRUE(f.m_choixForme->IsEnabled());
+    EXPECT_TRUE(f.m_choixGrille->IsEnabled());
 
     int victoires[2] = {0, 0};
     for (const TBilanPartie& p : signataire.parties) ++victoires[p.gagnant - 1];
