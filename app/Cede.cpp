@@ -1,7 +1,6 @@
 #include "app/Cede.h"
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include <wx/app.h>
@@ -15,9 +14,6 @@ namespace {
 constexpr gint PrioriteDessin = G_PRIORITY_HIGH_IDLE + 20;
 // A source that stays ready must not keep the game waiting.
 constexpr int ToursMax = 100;
-// The toolkit's idle time (its windows' idle events, the windows it deletes
-// later) is given about once a frame: at every shot it walks every window.
-constexpr std::chrono::milliseconds IntervalleRepos(16);
 
 // One turn of the main loop, as the toolkit's own, but only for the sources
 // at or above the given priority; false when none of them was ready.
@@ -72,12 +68,7 @@ void CedeUneFois() {
         for (int tour = 0; tour < ToursMax && UnTour(contexte, PrioriteDessin); ++tour) {
         }
         wxTheApp->ProcessPendingEvents();
-        static std::chrono::steady_clock::time_point dernierRepos;
-        const auto maintenant = std::chrono::steady_clock::now();
-        if (maintenant - dernierRepos >= IntervalleRepos) {
-            wxTheApp->ProcessIdle();
-            dernierRepos = maintenant;
-        }
+        wxTheApp->ProcessIdle();
         return;
     }
 #endif
