@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <utility>
 
 #include "personalities/AppelsFichiers.h"
 #include "personalities/FichierProfils.h"
@@ -14,7 +15,8 @@ namespace {
 // A profile of `n` players with some learning, as a file holds it.
 Octets Profil(int n) {
     Octets o = Enregistrement(L"Machine1", 90, 40, 2.0f);
-    for (int i = 1; i < n; ++i) o = o + Enregistrement(L"Joueur" + std::to_wstring(i), i, i / 2, -1.0f * static_cast<float>(i));
+    for (int i = 1; i < n; ++i)
+        o = std::move(o) + Enregistrement(L"Joueur" + std::to_wstring(i), i, i / 2, -1.0f * static_cast<float>(i));
     return o;
 }
 

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -116,7 +117,8 @@ protected:
     }
     static Octets Profil(int joueurs) {
         Octets o = Enregistrement(L"Machine1", 10, 4) + Enregistrement(L"Machine2", 10, 6);
-        for (int i = 2; i < joueurs; ++i) o = o + Enregistrement(L"J" + std::to_wstring(i));
+        // Appended in place: copied at each record, the bytes cost minutes under the sanitizers.
+        for (int i = 2; i < joueurs; ++i) o = std::move(o) + Enregistrement(L"J" + std::to_wstring(i));
         return o;
     }
 };
