@@ -16,6 +16,16 @@ const TDictionnaire::Table& TableCommune() {
     return table;
 }
 
+// A text in the current language from the given rows: unchanged when no row
+// holds it or in French, empty when its row lacks the language.
+std::wstring TraduitDans(const TDictionnaire::Table& table, const std::wstring& texte) {
+    auto ligne = table.find(texte);
+    const TLangue langue = TDictionnaire::LangueCourante();
+    if (ligne == table.end() || langue == TLangue::Francais) return texte;
+    auto t = ligne->second.find(Colonne(langue));
+    return t == ligne->second.end() ? std::wstring() : t->second;
+}
+
 // For each text of the shared rows, in any language, the French key of the
 // last row that holds it: what the walk over the rows finds.
 const std::map<std::wstring, std::wstring>& ClesCommunes() {
@@ -52,15 +62,7 @@ void TDictionnaire::AjouteLigne(const std::wstring& francais, const std::wstring
     m_table.emplace(francais, Ligne{{1, anglais}, {2, espagnol}});
 }
 
-std::wstring TDictionnaire::Traduit(const std::wstring& texte) {
-    const Table& lignes = Lignes();
-    auto ligne = lignes.find(texte);
-    if (ligne == lignes.end()) return texte;
-    const TLangue langue = LangueCourante();
-    if (langue == TLangue::Francais) return texte;
-    auto t = ligne->second.find(Colonne(langue));
-    return t == ligne->second.end() ? std::wstring() : t->second;  // a missing language gives an empty text
-}
+std::wstring TDictionnaire::Traduit(const std::wstring& texte) { return TraduitDans(Lignes(), texte); }
 
 std::wstring TDictionnaire::Retraduit(const std::wstring& libelle) {
     if (m_commune) {
@@ -84,12 +86,7 @@ std::wstring TDictionnaire::Retraduit(const std::wstring& libelle) {
 }
 
 std::wstring Traduit(const std::wstring& texte) {
-    // The same answer as TDictionnaire::Traduit, read from the shared rows
-    // without building a catalogue: a missing language gives an empty text.
+    // The shared rows, without building a catalogue.
     static const TDictionnaire::Table& table = TableCommune();
-    auto ligne = table.find(texte);
-    const TLangue langue = TDictionnaire::LangueCourante();
-    if (ligne == table.end() || langue == TLangue::Francais) return texte;
-    auto t = ligne->second.find(Colonne(langue));
-    return t == ligne->second.end() ? std::wstring() : t->second;
+    return TraduitDans(table, texte);
 }
