@@ -72,6 +72,11 @@ foreach(fichier IN LISTS quelmor_fichiers_coeur)
       string(STRIP "${ligne}" ligne)
       list(APPEND quelmor_fautes "${nom} reaches the window: ${ligne}")
     endif()
+    # The catalogue sits below the game: every layer translates through it.
+    if(nom MATCHES "^i18n/" AND ligne MATCHES "\"(game|ai|personalities)/")
+      string(STRIP "${ligne}" ligne)
+      list(APPEND quelmor_fautes "${nom} reaches up into the game: ${ligne}")
+    endif()
   endforeach()
 endforeach()
 

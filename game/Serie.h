@@ -4,9 +4,7 @@
 #pragma once
 #include <string>
 
-// How many games a series plays; the series' menu label and its catalogue
-// row are built from it.
-constexpr int LongueurSerie = 100;
+#include "model/LongueurSerie.h"
 
 class TJoueur;
 

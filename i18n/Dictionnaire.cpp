@@ -1,7 +1,7 @@
 #include "i18n/Dictionnaire.h"
 
-#include "game/Serie.h"
 #include "i18n/Catalogue.h"
+#include "model/LongueurSerie.h"
 
 namespace {
 // The rows never change: build them once and let every catalogue share them,

@@ -22,6 +22,7 @@ void TGrille::MarqueAbords(const TBateau& bateau) {
 }
 
 void TGrille::AppliqueTaille() {
+    LargeurGrille = HauteurGrille = TailleGrille;
     if (vue) vue->ReprendCote();
     Initialise(CaseVide);
 }

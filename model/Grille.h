@@ -24,7 +24,8 @@ public:
     TCase& Case(int colonne, int ligne) { return cases[colonne][ligne]; }
     const TCase& Case(int colonne, int ligne) const { return cases[colonne][ligne]; }
     void MarqueAbords(const TBateau& bateau);
-    // The size in force was just chosen: the view takes it, the squares in use empty.
+    // The size in force was just chosen: the columns and rows in use follow it,
+    // the view takes it, the squares in use empty.
     void AppliqueTaille();
 };
 

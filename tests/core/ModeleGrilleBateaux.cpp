@@ -300,9 +300,11 @@ TEST_F(ModeleGrille, LeChangementDeTailleNeToucheQueLesCasesEnUsage) {
     VueEspionne vue;
     g.vue = &vue;
     g.Initialise(CaseEau);  // the last game's 10 x 10 squares
-    TailleGrille = LargeurGrille = HauteurGrille = 5;  // as the size box sets them
+    TailleGrille = 5;  // only the size is chosen: the columns and rows in use follow it
     g.AppliqueTaille();
 
+    EXPECT_EQ(LargeurGrille, 5);
+    EXPECT_EQ(HauteurGrille, 5);
     EXPECT_EQ(vue.reprises, 1);
     for (int c = 0; c < 10; ++c)
         for (int l = 0; l < 10; ++l) {
