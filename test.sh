@@ -21,21 +21,30 @@ XDG_DATA_HOME=$(mktemp -d)
 prefixe=$(mktemp -d)
 trap 'rm -rf "$XDG_DATA_HOME" "$prefixe"' EXIT
 
+# Each pass says how long it took, so that the slowest is plain to see.
+debut=$SECONDS
+duree() { echo "-- $1: $((SECONDS - debut)) s"; debut=$SECONDS; }
+
 echo "== Build and tests"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DQUELMOR_WERROR=ON >/dev/null
 cmake --build build-test -j"$jobs"
+duree "build"
 (cd build-test && "${ecran[@]}" ctest --output-on-failure -j"$jobs")
+duree "tests"
 
 echo "== Every test again, under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELMOR_SANITIZE=ON -DQUELMOR_BENCH=OFF -DQUELMOR_WERROR=ON \
     -DQUELMOR_GUI=ON >/dev/null
 cmake --build build-asan -j"$jobs"
+duree "sanitizer build"
 # Leaks are looked for in the core tests only (set on them by the build):
 # the toolkit keeps allocations of its own until the program ends.
 (cd build-asan &&
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "${ecran[@]}" ctest --output-on-failure -j"$jobs")
+duree "sanitizer tests"
 
 echo "== End to end, with real input on the installed program"
 cmake --install build-test --prefix "$prefixe" >/dev/null
 tests/e2e/e2e.sh "$prefixe/bin/quelmor"
+duree "end to end"
