@@ -16,6 +16,7 @@
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/AppelsFichiers.h"
+#include "personalities/FichierOrdinaire.h"
 #include "personalities/GardeSignaux.h"
 #include "personalities/ListePersonnalites.h"
 #include "personalities/ProvisoiresProfils.h"
@@ -106,21 +107,27 @@ mode_t ModeFichier(const std::string& chemin) {
 }
 
 // Opens the file for reading and tells how long it is (-1 for a pipe).
-int OuvrePourLire(const std::string& chemin, long long& longueur, TEchecProfils& echec) {
-    // Not blocking: a pipe standing at that name must not hang the game
-    // before it has a writer.
-    const int fd = AppelsFichiers().ouvre(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        echec = TEchecProfils::DuSysteme(errno, false);
-        return -1;
+int OuvrePourLire(const std::string& chemin, TSourceProfils source, long long& longueur, TEchecProfils& echec) {
+    int fd = -1;
+    if (source == TSourceProfils::FichierOrdinaire) {
+        fd = OuvreFichierOrdinaire(chemin, echec, &longueur);
+        if (fd < 0) return -1;
+    } else {
+        // Not blocking: a pipe standing at that name must not hang the game
+        // before it has a writer.
+        fd = AppelsFichiers().ouvre(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) {
+            echec = TEchecProfils::DuSysteme(errno, false);
+            return -1;
+        }
+        struct stat etat;
+        if (::fstat(fd, &etat) != 0) echec = TEchecProfils::DuSysteme(errno, false);
+        else if (S_ISDIR(etat.st_mode)) echec = TEchecProfils::DuSysteme(EISDIR, false);
+        else if (S_ISFIFO(etat.st_mode)) longueur = -1;
+        else if (!S_ISREG(etat.st_mode)) echec = TEchecProfils::Refus(TEchecProfils::PasUnFichier, false);
+        else longueur = etat.st_size;
     }
-    struct stat etat;
-    if (::fstat(fd, &etat) != 0) echec = TEchecProfils::DuSysteme(errno, false);
-    else if (S_ISDIR(etat.st_mode)) echec = TEchecProfils::DuSysteme(EISDIR, false);
-    else if (S_ISFIFO(etat.st_mode)) longueur = -1;
-    else if (!S_ISREG(etat.st_mode)) echec = TEchecProfils::Refus(TEchecProfils::PasUnFichier, false);
-    else if (etat.st_size > LimiteProfils) echec = TEchecProfils::Refus(TEchecProfils::TropGrand, false);
-    else longueur = etat.st_size;
+    if (!echec && longueur > LimiteProfils) echec = TEchecProfils::Refus(TEchecProfils::TropGrand, false);
     if (echec) {
         ::close(fd);
         return -1;
@@ -134,17 +141,19 @@ int OuvrePourLire(const std::string& chemin, long long& longueur, TEchecProfils&
 bool EcritListe(const std::string& cible, TEchecProfils& echec) {
     TAppelsFichiers& appels = AppelsFichiers();
     TListePersonnalites& liste = TListePersonnalites::Instance();
-    NettoieProvisoires(Dossier(cible), Base(cible));
+    NettoieProvisoires(Dossier(cible));
     std::string modele = ModeleProvisoire(cible);
+    // Guarded from before its first byte: a stop never leaves it behind.
+    TGardeProvisoire garde;
     TDescripteur fichier(appels.creeProvisoire(&modele[0]));
     if (fichier.fd() < 0) {
         echec = TEchecProfils::DuSysteme(errno, true);
         return false;
     }
     const std::string provisoire = modele;
+    garde.Surveille(provisoire);
     // Marks the file as in use, so that no other save takes it for debris.
     ::flock(fichier.fd(), LOCK_EX | LOCK_NB);
-    TGardeProvisoire garde(provisoire);
 
     bool ok = ::fchmod(fichier.fd(), ModeFichier(cible)) == 0;
     // Whole blocks of records: a million players are not a million writes.
@@ -245,11 +254,13 @@ bool PeutEnregistrerProfils(const std::string& chemin, long long octets, TEchecP
     std::string cible;
     if (!CibleEcriture(chemin, cible, echec)) return false;
     std::string modele = ModeleProvisoire(cible);
+    TGardeProvisoire garde;
     const int fd = AppelsFichiers().creeProvisoire(&modele[0]);
     if (fd < 0) {
         echec = TEchecProfils::DuSysteme(errno, true);
         return false;
     }
+    garde.Surveille(modele);
     struct statvfs disque;
     const bool place = ::fstatvfs(fd, &disque) != 0 ||
                        static_cast<long double>(disque.f_bavail) * disque.f_frsize >= octets;
@@ -266,19 +277,23 @@ TLectureProfils LitProfils(long long longueur, const TLecture& lit, long long li
     TPersonnalite tampon(L"sans nom");
     long long total = 0;
     while (longueur < 0 || total < longueur) {
-        if (total >= limite) {
-            lecture.echec = TEchecProfils::Refus(TEchecProfils::TropGrand, false);
-            break;
-        }
         const long n = lit(reinterpret_cast<char*>(&tampon), TailleEnregistrement);
         if (n < 0) {
             lecture.echec = TEchecProfils::DuSysteme(static_cast<int>(-n), false);
             break;
         }
         if (n == 0) {
-            // A pipe ends where it ends; a file that ends before its length
-            // was cut while read, and half of it is no profile.
+            // A pipe ends where it ends, but one that gave nothing had no
+            // profile to give; a file that ends before its length was cut
+            // while read, and half of it is no profile.
             if (longueur >= 0) lecture.echec = TEchecProfils::Refus(TEchecProfils::Raccourci, false);
+            else if (total == 0) lecture.echec = TEchecProfils::Refus(TEchecProfils::TubeVide, false);
+            break;
+        }
+        // The bound is passed only by bytes beyond it: a source of exactly
+        // the bound is whole.
+        if (total >= limite) {
+            lecture.echec = TEchecProfils::Refus(TEchecProfils::TropGrand, false);
             break;
         }
         total += n;
@@ -295,11 +310,12 @@ TLectureProfils LitProfils(long long longueur, const TLecture& lit, long long li
     return lecture;
 }
 
-bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie) {
+bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie,
+                   TSourceProfils source) {
     TLectureProfils lecture;
     long long longueur = 0;
     {
-        TDescripteur fichier(OuvrePourLire(chemin, longueur, lecture.echec));
+        TDescripteur fichier(OuvrePourLire(chemin, source, longueur, lecture.echec));
         if (fichier.fd() >= 0) {
             try {
                 lecture = LitProfils(longueur, [&fichier](char* tampon, std::size_t taille) {
@@ -335,7 +351,9 @@ bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier
     if (liste.Taille() == 0) liste.Reinitialise();
     TEchecProfils echec;
     std::string cible;
-    if (CibleEcriture(chemin, cible, echec) && EcritListe(cible, echec)) {
+    // What no load would take back is not written.
+    if (liste.Taille() > MaxJoueurs) echec = TEchecProfils::Refus(TEchecProfils::TropDeJoueurs, true);
+    else if (CibleEcriture(chemin, cible, echec) && EcritListe(cible, echec)) {
         MarquePersonnalitesEnregistrees();
         return true;
     }
