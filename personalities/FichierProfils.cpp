@@ -108,21 +108,23 @@ mode_t ModeFichier(const std::string& chemin) {
 
 // Opens the file for reading and tells how long it is (-1 for a pipe).
 int OuvrePourLire(const std::string& chemin, TSourceProfils source, long long& longueur, TEchecProfils& echec) {
+    // A pipe, when the runner takes one, is the only thing read that is
+    // not a regular file: a socket or a device never is.
+    struct stat etat;
+    const bool tube = source == TSourceProfils::AussiTube && ::stat(chemin.c_str(), &etat) == 0 &&
+                      S_ISFIFO(etat.st_mode);
     int fd = -1;
-    if (source == TSourceProfils::FichierOrdinaire) {
+    if (!tube) {
         fd = OuvreFichierOrdinaire(chemin, echec, &longueur);
         if (fd < 0) return -1;
     } else {
-        // Not blocking: a pipe standing at that name must not hang the game
-        // before it has a writer.
+        // Not blocking: a pipe without a writer yet must not hang the game.
         fd = AppelsFichiers().ouvre(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0) {
             echec = TEchecProfils::DuSysteme(errno, false);
             return -1;
         }
-        struct stat etat;
         if (::fstat(fd, &etat) != 0) echec = TEchecProfils::DuSysteme(errno, false);
-        else if (S_ISDIR(etat.st_mode)) echec = TEchecProfils::DuSysteme(EISDIR, false);
         else if (S_ISFIFO(etat.st_mode)) longueur = -1;
         else if (!S_ISREG(etat.st_mode)) echec = TEchecProfils::Refus(TEchecProfils::PasUnFichier, false);
         else longueur = etat.st_size;
