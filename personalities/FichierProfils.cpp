@@ -25,6 +25,7 @@ namespace {
 constexpr std::size_t TailleEnregistrement = sizeof(TPersonnalite);
 // How long a pipe may keep the game waiting for its next bytes.
 constexpr int AttentePipeMs = 30000;
+constexpr int TrancheAttenteMs = 100;
 
 std::wstring MessageErreur(const std::wstring& nomFichier) {
     return Traduit(L"Erreur: impossible d'ouvrir le fichier ") + nomFichier;
@@ -52,14 +53,20 @@ private:
 // A pipe that has nothing yet is waited for, within reason.
 long LitTout(int fd, char* tampon, std::size_t taille) {
     std::size_t lus = 0;
+    int attendu = 0;
     while (lus < taille) {
         const ssize_t n = AppelsFichiers().lit(fd, tampon + lus, taille - lus);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // In short waits, each followed by a read: a writer that left
+            // without a word ends the pipe, and the poll may not say so
+            // when it came before the reader.
+            if (attendu >= AttentePipeMs) return -ETIMEDOUT;
             pollfd attente{fd, POLLIN, 0};
-            const int pret = ::poll(&attente, 1, AttentePipeMs);
-            if (pret > 0 || (pret < 0 && errno == EINTR)) continue;
-            return pret == 0 ? -ETIMEDOUT : -errno;
+            const int pret = ::poll(&attente, 1, TrancheAttenteMs);
+            if (pret == 0) attendu += TrancheAttenteMs;
+            if (pret >= 0 || errno == EINTR) continue;
+            return -errno;
         }
         // Bytes already read are no record: the whole read fails.
         if (n < 0) return errno > 0 ? -errno : -EIO;
