@@ -355,14 +355,22 @@ std::wstring MessageEchecEnregistrement(const std::wstring& nomFichier, const TE
            EntreParentheses(echec.Raison());
 }
 
+bool EcritCopieProfils(const std::string& chemin, TEchecProfils& echec) {
+    echec = TEchecProfils();
+    // What no load would take back is not written.
+    if (TListePersonnalites::Instance().Taille() > MaxJoueurs) {
+        echec = TEchecProfils::Refus(TEchecProfils::TropDeJoueurs, true);
+        return false;
+    }
+    std::string cible;
+    return CibleEcriture(chemin, cible, echec) && EcritListe(cible, echec);
+}
+
 bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie) {
     TListePersonnalites& liste = TListePersonnalites::Instance();
     if (liste.Taille() == 0) liste.Reinitialise();
     TEchecProfils echec;
-    std::string cible;
-    // What no load would take back is not written.
-    if (liste.Taille() > MaxJoueurs) echec = TEchecProfils::Refus(TEchecProfils::TropDeJoueurs, true);
-    else if (CibleEcriture(chemin, cible, echec) && EcritListe(cible, echec)) {
+    if (EcritCopieProfils(chemin, echec)) {
         MarquePersonnalitesEnregistrees();
         return true;
     }

@@ -34,6 +34,10 @@ bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier,
 // the error line with the reason, fills `echec` when given and returns false.
 bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier,
                        TEchecProfils* echec = nullptr);
+// Writes the list to the file as a save does, whole or not at all, but the
+// list still counts as unsaved and nothing is logged: a copy kept aside,
+// never the player's profile (the recovery after a kill or a logout).
+bool EcritCopieProfils(const std::string& chemin, TEchecProfils& echec);
 // The error line of a failed save, as the log and the message box give it.
 std::wstring MessageEchecEnregistrement(const std::wstring& nomFichier, const TEchecProfils& echec);
 
