@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+// One at a time: saves follow one another, never nest.
 class TGardeProvisoire {
 public:
     // Holds the stop signals back until Surveille. Takes them only where
