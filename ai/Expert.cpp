@@ -4,10 +4,18 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ai/Densite.h"
+#include "personalities/FichierOrdinaire.h"
+#include "personalities/GardeSignaux.h"
 #include "personalities/Personnalite.h"
+#include "personalities/ProvisoiresProfils.h"
 #include "game/Joueur.h"
 #include "model/Composition.h"
 #include "model/Dimensions.h"
@@ -139,20 +147,38 @@ bool ChoisitTirExpert(TJoueur& p, TCase& resultat) {
 
 bool LitNiveau(const std::string& chemin) {
     AdversaireExpert() = false;
-    std::ifstream fichier(chemin);
-    if (!fichier) return false;
+    TEchecProfils echec;
+    const int fd = OuvreFichierOrdinaire(chemin, echec);
+    if (fd < 0) return false;
+    // A word is all it holds: the first bytes are enough.
+    char debut[64];
+    ssize_t n;
+    do n = ::read(fd, debut, sizeof debut - 1);
+    while (n < 0 && errno == EINTR);
+    ::close(fd);
+    if (n < 0) return false;
+    std::istringstream texte(std::string(debut, static_cast<std::size_t>(n)));
     std::string mot;
-    fichier >> mot;
+    texte >> mot;
     AdversaireExpert() = mot == "expert";
     return true;
 }
 
 bool EcritNiveau(const std::string& chemin) {
-    const std::string provisoire = chemin + ".tmp";
-    {
-        std::ofstream fichier(provisoire, std::ios::trunc);
-        fichier << (AdversaireExpert() ? "expert" : "normal") << "\n";
-        if (!fichier.flush()) return false;
-    }
-    return std::rename(provisoire.c_str(), chemin.c_str()) == 0;
+    struct stat etat;
+    if (::stat(chemin.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode)) return false;
+    std::string modele = ModeleProvisoire(chemin);
+    TGardeProvisoire garde;
+    const int fd = ::mkostemp(&modele[0], O_CLOEXEC);
+    if (fd < 0) return false;
+    garde.Surveille(modele);
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    const std::string mot = AdversaireExpert() ? "expert\n" : "normal\n";
+    bool ok = ::fchmod(fd, 0666 & ~masque) == 0 &&
+              ::write(fd, mot.data(), mot.size()) == static_cast<ssize_t>(mot.size());
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(modele.c_str(), chemin.c_str()) == 0;
+    if (!ok) ::unlink(modele.c_str());
+    return ok;
 }

@@ -47,8 +47,11 @@ bool ChoisitTirExpert(TJoueur& p, TCase& resultat);
 
 // The level kept between runs: a file holding "expert" or "normal". Reading
 // a missing or unknown file leaves the level normal; false when unreadable.
+// Only a regular file is read: a pipe or a device at that name is refused
+// at once, never waited on.
 bool LitNiveau(const std::string& chemin);
-// Written beside and renamed over, so it is never half there.
+// Written beside and renamed over, so it is never half there; never over
+// anything but a regular file.
 bool EcritNiveau(const std::string& chemin);
 // Its name in the per-user data folder, beside the profiles.
 constexpr const char* FichierNiveau = "niveau";

@@ -85,12 +85,14 @@ bool SauvePersonnalites() {
 
 void ChoisitJoueur2(int indice) { PrendJoueur(indice); }
 
-bool AjouteJoueur(const std::wstring& nom) {
-    if (Liste().Contient(nom)) return false;
-    Liste().Ajoute(TPersonnalite(nom));
+TAjoutJoueur CreeJoueur(const std::wstring& nom) {
+    if (Liste().Contient(nom)) return TAjoutJoueur::DejaLa;
+    if (!Liste().Ajoute(TPersonnalite(nom))) return TAjoutJoueur::ListePleine;
     Fenetre().PersonnalitesChangees();
-    return true;
+    return TAjoutJoueur::Ajoute;
 }
+
+bool AjouteJoueur(const std::wstring& nom) { return CreeJoueur(nom) == TAjoutJoueur::Ajoute; }
 
 void SupprimeJoueur(int indice) {
     Liste().Retire(indice);

@@ -21,7 +21,10 @@ bool SauvePersonnalites();
 
 // The card's commands.
 void ChoisitJoueur2(int indice);             // entry `indice` becomes the human's side
-bool AjouteJoueur(const std::wstring& nom);  // false: that name is in the list already
+// What became of a new player's name.
+enum class TAjoutJoueur { Ajoute, DejaLa, ListePleine };
+TAjoutJoueur CreeJoueur(const std::wstring& nom);  // ListePleine: MaxJoueurs reached, nothing added
+bool AjouteJoueur(const std::wstring& nom);  // false: that name is in the list already, or the list is full
 void SupprimeJoueur(int indice);             // entry 1 then becomes the human's side
 void EffacePersonnalites();                  // the four records in play, then the list
 // A click on a chart: one cell of a side's own record, and of its entry.

@@ -644,4 +644,26 @@ void RemplitCatalogueSuivi(TDictionnaire& d) {
     d.AjouteLigne(L"mémoire insuffisante",
                   L"not enough memory",
                   L"memoria insuficiente");
+    // More reasons a file cannot be read or written, and the bound on players.
+    d.AjouteLigne(L"le tube n'a rien donné",
+                  L"the pipe gave nothing",
+                  L"la tubería no dio nada");
+    d.AjouteLigne(L"le tube n'a rien donné à temps",
+                  L"the pipe gave nothing in time",
+                  L"la tubería no dio nada a tiempo");
+    d.AjouteLigne(L"plus d'un million de joueurs",
+                  L"more than a million players",
+                  L"más de un millón de jugadores");
+    d.AjouteLigne(L"nom trop long",
+                  L"name too long",
+                  L"nombre demasiado largo");
+    d.AjouteLigne(L"boucle de liens symboliques",
+                  L"symbolic link loop",
+                  L"bucle de enlaces simbólicos");
+    d.AjouteLigne(L"fichier trop gros",
+                  L"file too large",
+                  L"archivo demasiado grande");
+    d.AjouteLigne(L"Un million de joueurs au plus : supprimez-en un pour en créer un autre.",
+                  L"A million players at most: delete one to create another.",
+                  L"Un millón de jugadores como máximo: elimine uno para crear otro.");
 }

@@ -11,6 +11,8 @@ struct TEchecProfils {
         PasUnFichier,  // a device, a pipe where one is not wanted, a socket
         TropGrand,     // beyond the bound on profiles
         Raccourci,     // the file ended before its announced length
+        TubeVide,      // a pipe that ended without giving a byte
+        TropDeJoueurs, // a list beyond the bound on players, never written
     };
     TCause cause = Aucune;
     int code = 0;
@@ -22,9 +24,14 @@ struct TEchecProfils {
     // Only the file is missing: nothing at that name, and no folder to blame.
     bool Absent() const;
 
-    std::wstring Raison() const;        // in the current language
+    // In the current language: the catalogue's words for the common causes,
+    // the system's own for the rest.
+    std::wstring Raison() const;
     std::string RaisonSysteme() const;  // the system's own words (the runner's messages)
 };
+
+// The reason for a system error number, as Raison() tells it.
+std::wstring RaisonErreur(int code, bool ecriture);
 
 // "(reason)" after a file name in the log and in message boxes.
 std::wstring EntreParentheses(const std::wstring& raison);

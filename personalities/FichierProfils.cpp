@@ -16,6 +16,7 @@
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/AppelsFichiers.h"
+#include "personalities/FichierOrdinaire.h"
 #include "personalities/GardeSignaux.h"
 #include "personalities/ListePersonnalites.h"
 #include "personalities/ProvisoiresProfils.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr std::size_t TailleEnregistrement = sizeof(TPersonnalite);
 // How long a pipe may keep the game waiting for its next bytes.
 constexpr int AttentePipeMs = 30000;
+constexpr int TrancheAttenteMs = 100;
 
 std::wstring MessageErreur(const std::wstring& nomFichier) {
     return Traduit(L"Erreur: impossible d'ouvrir le fichier ") + nomFichier;
@@ -51,14 +53,20 @@ private:
 // A pipe that has nothing yet is waited for, within reason.
 long LitTout(int fd, char* tampon, std::size_t taille) {
     std::size_t lus = 0;
+    int attendu = 0;
     while (lus < taille) {
         const ssize_t n = AppelsFichiers().lit(fd, tampon + lus, taille - lus);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // In short waits, each followed by a read: a writer that left
+            // without a word ends the pipe, and the poll may not say so
+            // when it came before the reader.
+            if (attendu >= AttentePipeMs) return -ETIMEDOUT;
             pollfd attente{fd, POLLIN, 0};
-            const int pret = ::poll(&attente, 1, AttentePipeMs);
-            if (pret > 0 || (pret < 0 && errno == EINTR)) continue;
-            return pret == 0 ? -ETIMEDOUT : -errno;
+            const int pret = ::poll(&attente, 1, TrancheAttenteMs);
+            if (pret == 0) attendu += TrancheAttenteMs;
+            if (pret >= 0 || errno == EINTR) continue;
+            return -errno;
         }
         // Bytes already read are no record: the whole read fails.
         if (n < 0) return errno > 0 ? -errno : -EIO;
@@ -106,21 +114,29 @@ mode_t ModeFichier(const std::string& chemin) {
 }
 
 // Opens the file for reading and tells how long it is (-1 for a pipe).
-int OuvrePourLire(const std::string& chemin, long long& longueur, TEchecProfils& echec) {
-    // Not blocking: a pipe standing at that name must not hang the game
-    // before it has a writer.
-    const int fd = AppelsFichiers().ouvre(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        echec = TEchecProfils::DuSysteme(errno, false);
-        return -1;
-    }
+int OuvrePourLire(const std::string& chemin, TSourceProfils source, long long& longueur, TEchecProfils& echec) {
+    // A pipe, when the runner takes one, is the only thing read that is
+    // not a regular file: a socket or a device never is.
     struct stat etat;
-    if (::fstat(fd, &etat) != 0) echec = TEchecProfils::DuSysteme(errno, false);
-    else if (S_ISDIR(etat.st_mode)) echec = TEchecProfils::DuSysteme(EISDIR, false);
-    else if (S_ISFIFO(etat.st_mode)) longueur = -1;
-    else if (!S_ISREG(etat.st_mode)) echec = TEchecProfils::Refus(TEchecProfils::PasUnFichier, false);
-    else if (etat.st_size > LimiteProfils) echec = TEchecProfils::Refus(TEchecProfils::TropGrand, false);
-    else longueur = etat.st_size;
+    const bool tube = source == TSourceProfils::AussiTube && ::stat(chemin.c_str(), &etat) == 0 &&
+                      S_ISFIFO(etat.st_mode);
+    int fd = -1;
+    if (!tube) {
+        fd = OuvreFichierOrdinaire(chemin, echec, &longueur);
+        if (fd < 0) return -1;
+    } else {
+        // Not blocking: a pipe without a writer yet must not hang the game.
+        fd = AppelsFichiers().ouvre(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) {
+            echec = TEchecProfils::DuSysteme(errno, false);
+            return -1;
+        }
+        if (::fstat(fd, &etat) != 0) echec = TEchecProfils::DuSysteme(errno, false);
+        else if (S_ISFIFO(etat.st_mode)) longueur = -1;
+        else if (!S_ISREG(etat.st_mode)) echec = TEchecProfils::Refus(TEchecProfils::PasUnFichier, false);
+        else longueur = etat.st_size;
+    }
+    if (!echec && longueur > LimiteProfils) echec = TEchecProfils::Refus(TEchecProfils::TropGrand, false);
     if (echec) {
         ::close(fd);
         return -1;
@@ -134,17 +150,19 @@ int OuvrePourLire(const std::string& chemin, long long& longueur, TEchecProfils&
 bool EcritListe(const std::string& cible, TEchecProfils& echec) {
     TAppelsFichiers& appels = AppelsFichiers();
     TListePersonnalites& liste = TListePersonnalites::Instance();
-    NettoieProvisoires(Dossier(cible), Base(cible));
+    NettoieProvisoires(Dossier(cible));
     std::string modele = ModeleProvisoire(cible);
+    // Guarded from before its first byte: a stop never leaves it behind.
+    TGardeProvisoire garde;
     TDescripteur fichier(appels.creeProvisoire(&modele[0]));
     if (fichier.fd() < 0) {
         echec = TEchecProfils::DuSysteme(errno, true);
         return false;
     }
     const std::string provisoire = modele;
+    garde.Surveille(provisoire);
     // Marks the file as in use, so that no other save takes it for debris.
     ::flock(fichier.fd(), LOCK_EX | LOCK_NB);
-    TGardeProvisoire garde(provisoire);
 
     bool ok = ::fchmod(fichier.fd(), ModeFichier(cible)) == 0;
     // Whole blocks of records: a million players are not a million writes.
@@ -245,11 +263,13 @@ bool PeutEnregistrerProfils(const std::string& chemin, long long octets, TEchecP
     std::string cible;
     if (!CibleEcriture(chemin, cible, echec)) return false;
     std::string modele = ModeleProvisoire(cible);
+    TGardeProvisoire garde;
     const int fd = AppelsFichiers().creeProvisoire(&modele[0]);
     if (fd < 0) {
         echec = TEchecProfils::DuSysteme(errno, true);
         return false;
     }
+    garde.Surveille(modele);
     struct statvfs disque;
     const bool place = ::fstatvfs(fd, &disque) != 0 ||
                        static_cast<long double>(disque.f_bavail) * disque.f_frsize >= octets;
@@ -266,19 +286,23 @@ TLectureProfils LitProfils(long long longueur, const TLecture& lit, long long li
     TPersonnalite tampon(L"sans nom");
     long long total = 0;
     while (longueur < 0 || total < longueur) {
-        if (total >= limite) {
-            lecture.echec = TEchecProfils::Refus(TEchecProfils::TropGrand, false);
-            break;
-        }
         const long n = lit(reinterpret_cast<char*>(&tampon), TailleEnregistrement);
         if (n < 0) {
             lecture.echec = TEchecProfils::DuSysteme(static_cast<int>(-n), false);
             break;
         }
         if (n == 0) {
-            // A pipe ends where it ends; a file that ends before its length
-            // was cut while read, and half of it is no profile.
+            // A pipe ends where it ends, but one that gave nothing had no
+            // profile to give; a file that ends before its length was cut
+            // while read, and half of it is no profile.
             if (longueur >= 0) lecture.echec = TEchecProfils::Refus(TEchecProfils::Raccourci, false);
+            else if (total == 0) lecture.echec = TEchecProfils::Refus(TEchecProfils::TubeVide, false);
+            break;
+        }
+        // The bound is passed only by bytes beyond it: a source of exactly
+        // the bound is whole.
+        if (total >= limite) {
+            lecture.echec = TEchecProfils::Refus(TEchecProfils::TropGrand, false);
             break;
         }
         total += n;
@@ -295,11 +319,12 @@ TLectureProfils LitProfils(long long longueur, const TLecture& lit, long long li
     return lecture;
 }
 
-bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie) {
+bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie,
+                   TSourceProfils source) {
     TLectureProfils lecture;
     long long longueur = 0;
     {
-        TDescripteur fichier(OuvrePourLire(chemin, longueur, lecture.echec));
+        TDescripteur fichier(OuvrePourLire(chemin, source, longueur, lecture.echec));
         if (fichier.fd() >= 0) {
             try {
                 lecture = LitProfils(longueur, [&fichier](char* tampon, std::size_t taille) {
@@ -330,12 +355,22 @@ std::wstring MessageEchecEnregistrement(const std::wstring& nomFichier, const TE
            EntreParentheses(echec.Raison());
 }
 
+bool EcritCopieProfils(const std::string& chemin, TEchecProfils& echec) {
+    echec = TEchecProfils();
+    // What no load would take back is not written.
+    if (TListePersonnalites::Instance().Taille() > MaxJoueurs) {
+        echec = TEchecProfils::Refus(TEchecProfils::TropDeJoueurs, true);
+        return false;
+    }
+    std::string cible;
+    return CibleEcriture(chemin, cible, echec) && EcritListe(cible, echec);
+}
+
 bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie) {
     TListePersonnalites& liste = TListePersonnalites::Instance();
     if (liste.Taille() == 0) liste.Reinitialise();
     TEchecProfils echec;
-    std::string cible;
-    if (CibleEcriture(chemin, cible, echec) && EcritListe(cible, echec)) {
+    if (EcritCopieProfils(chemin, echec)) {
         MarquePersonnalitesEnregistrees();
         return true;
     }

@@ -6,26 +6,38 @@
 #include <vector>
 
 #include "personalities/EchecProfils.h"
+#include "personalities/ListePersonnalites.h"
 #include "personalities/Personnalite.h"
 
 // Far above any real use (a million players, 140 MB), far below what would
 // exhaust the memory: a bigger file is refused before it is read.
-constexpr long long LimiteProfils = 1000000LL * sizeof(TPersonnalite);
+constexpr long long LimiteProfils = static_cast<long long>(MaxJoueurs) * sizeof(TPersonnalite);
+
+// Where a profile may be read from. The window reads only regular files and
+// links to them: nothing there can make it wait. The match runner reads
+// pipes too, to their end (a profile piped from another program).
+enum class TSourceProfils { FichierOrdinaire, AussiTube };
 
 // Loads the file into the personality list and hands the records to the two
 // sides (DonneProfilsAuxJoueurs, game/PersonnalitesEnJeu.h). On any
-// failure (the file cannot be opened, is no file, is too big,
-// fails or ends early while read) logs the error line naming `nomFichier`
-// with the reason, leaves the list and the sides untouched, fills `echec`
-// when given and returns false.
+// failure (the file cannot be opened, is no file, is too big, fails or ends
+// early while read, a pipe that gives nothing) logs the error line naming
+// `nomFichier` with the reason, leaves the list and the sides untouched,
+// fills `echec` when given and returns false.
 bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier,
-                   TEchecProfils* echec = nullptr);
+                   TEchecProfils* echec = nullptr,
+                   TSourceProfils source = TSourceProfils::FichierOrdinaire);
 // Writes the list to the file, replacing it whole only once the new content
 // is safely on disk; through a link, the file it names is written and the
-// link stays. Refuses folders, devices, pipes and sockets. On failure logs
+// link stays. Refuses folders, devices, pipes and sockets, and a list of
+// more than MaxJoueurs players (a file no load would take). On failure logs
 // the error line with the reason, fills `echec` when given and returns false.
 bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier,
                        TEchecProfils* echec = nullptr);
+// Writes the list to the file as a save does, whole or not at all, but the
+// list still counts as unsaved and nothing is logged: a copy kept aside,
+// never the player's profile (the recovery after a kill or a logout).
+bool EcritCopieProfils(const std::string& chemin, TEchecProfils& echec);
 // The error line of a failed save, as the log and the message box give it.
 std::wstring MessageEchecEnregistrement(const std::wstring& nomFichier, const TEchecProfils& echec);
 
@@ -49,6 +61,7 @@ struct TLectureProfils {
 // The records of a source announced `longueur` bytes long (negative: a pipe,
 // read to its end), read 140 bytes at a time into one buffer record: a short
 // last read keeps the rest of what the buffer held before. A read error, a
-// source that ends before its length, or more than `limite` bytes fail.
+// source that ends before its length, a pipe that gives no byte, or more
+// than `limite` bytes fail.
 TLectureProfils LitProfils(long long longueur, const TLecture& lit,
                            long long limite = LimiteProfils);

@@ -9,15 +9,16 @@ namespace {
 constexpr int Signaux[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int NbSignaux = sizeof Signaux / sizeof Signaux[0];
 
-// Read by the handler: fixed storage, no allocation, nothing but flags.
+// Read by the handlers: fixed storage, no allocation, nothing but flags.
 char provisoire[4096];
 volatile sig_atomic_t garde = 0;
 struct sigaction anciennes[NbSignaux];
 bool posees[NbSignaux];
+sigset_t masqueAncien;
+bool retenus = false;
 
 void SurSignal(int signal) {
-    if (garde) ::unlink(provisoire);
-    garde = 0;
+    EnleveProvisoireEnCours();
     // Then the signal does what it would have done: it is blocked while
     // this runs, so it arrives again, with its default action, on return.
     struct sigaction defaut;
@@ -27,18 +28,29 @@ void SurSignal(int signal) {
     ::sigaction(signal, &defaut, nullptr);
     ::raise(signal);
 }
+
+void Relache() {
+    if (retenus) ::sigprocmask(SIG_SETMASK, &masqueAncien, nullptr);
+    retenus = false;
+}
 }  // namespace
 
-TGardeProvisoire::TGardeProvisoire(const std::string& chemin) {
-    for (bool& posee : posees) posee = false;
-    if (chemin.size() >= sizeof provisoire) return;  // then the next save cleans it up
-    std::memcpy(provisoire, chemin.c_str(), chemin.size() + 1);
-    garde = 1;
+void EnleveProvisoireEnCours() {
+    if (garde) ::unlink(provisoire);
+    garde = 0;
+}
+
+TGardeProvisoire::TGardeProvisoire() {
+    sigset_t arret;
+    sigemptyset(&arret);
+    for (int s : Signaux) sigaddset(&arret, s);
+    retenus = ::sigprocmask(SIG_BLOCK, &arret, &masqueAncien) == 0;
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = SurSignal;
     sigfillset(&action.sa_mask);  // one handler at a time
     for (int i = 0; i < NbSignaux; ++i) {
+        posees[i] = false;
         struct sigaction actuelle;
         if (::sigaction(Signaux[i], nullptr, &actuelle) != 0) continue;
         if ((actuelle.sa_flags & SA_SIGINFO) || actuelle.sa_handler != SIG_DFL) continue;
@@ -47,8 +59,18 @@ TGardeProvisoire::TGardeProvisoire(const std::string& chemin) {
     }
 }
 
+void TGardeProvisoire::Surveille(const std::string& chemin) {
+    // A name too long to keep is left to the next save's clean-up.
+    if (chemin.size() < sizeof provisoire) {
+        std::memcpy(provisoire, chemin.c_str(), chemin.size() + 1);
+        garde = 1;
+    }
+    Relache();
+}
+
 TGardeProvisoire::~TGardeProvisoire() {
+    garde = 0;
     for (int i = 0; i < NbSignaux; ++i)
         if (posees[i]) ::sigaction(Signaux[i], &anciennes[i], nullptr);
-    garde = 0;
+    Relache();
 }

@@ -6,13 +6,23 @@
 
 #include "personalities/Personnalite.h"
 
+// The most players a list holds, and so a profile file: loading, saving and
+// creating a player all stop there, so that what is written can be read back.
+constexpr int MaxJoueurs = 1000000;
+
 class TListePersonnalites {
 public:
     static TListePersonnalites& Instance();
 
     int Taille() const { return static_cast<int>(m_entrees.size()); }
     TPersonnalite& Element(int i) { return m_entrees[static_cast<size_t>(i)]; }
-    void Ajoute(const TPersonnalite& p) { m_entrees.push_back(p); }
+    bool Pleine() const { return Taille() >= MaxJoueurs; }
+    // False, and nothing added, once the list is full.
+    bool Ajoute(const TPersonnalite& p) {
+        if (Pleine()) return false;
+        m_entrees.push_back(p);
+        return true;
+    }
     void Retire(int i);
     bool Contient(const std::wstring& nom) const { return Indice(nom) >= 0; }
     int Indice(const std::wstring& nom) const;

@@ -134,6 +134,46 @@ TEST_F(IaExpert, LesMemesControlesAttrapentLesMemesMensonges) {
         }
 }
 
+TEST_F(IaExpert, UneEpaveNEstJamaisPrisePourUnBateauAFlot) {
+    // True answers; after every sinking, with no ship afloat hit, the expert
+    // still sees no damaged ship: it searches the unknown squares itself
+    // rather than hunt around a wreck, where nothing can stand.
+    for (int forme = 0; forme < 3; ++forme) {
+        SCOPED_TRACE(forme);
+        ChoisitRegles(10, static_cast<TForme>(forme));
+        FixeGraine(40u + static_cast<unsigned>(forme));
+        AdversaireExpert() = true;
+        TJoueur& p = Joueur1();
+        p.Reinitialise();
+        Joueur2().Reinitialise();
+        p.FlottilleAleatoire();
+        Joueur2().FlottilleAleatoire();
+        int epavesVues = 0;
+        for (int tir = 0; tir < 2 * TailleGrille * TailleGrille && !FlotteComplete(p.adversaire.bateaux); ++tir) {
+            // Every hit square belongs to a wreck: no ship afloat is hit.
+            int touchees = 0, coulees = 0;
+            for (int col = 0; col < LargeurGrille; ++col)
+                for (int l = 0; l < HauteurGrille; ++l) touchees += p.adversaire.grille.Case(col, l).etat == CaseTouchee;
+            for (const TBateau& b : p.coules) coulees += b.taille;
+            TCase c;
+            if (!p.coules.empty() && touchees == coulees) {
+                ++epavesVues;
+                ASSERT_TRUE(ChoisitTirExpert(p, c)) << "the expert gave up beside a wreck, shot " << tir;
+            } else if (!ChoisitTirExpert(p, c)) {
+                c = p.Reflechit();
+            }
+            ASSERT_EQ(p.adversaire.grille.Case(c.colonne, c.ligne).etat, CaseVide) << "shot " << tir;
+            switch (Verite(c, tir)) {
+                case Touche: p.NoteTouche(c, false); break;
+                case Coule: p.NoteCoule(c); break;
+                default: p.NoteEau(c); break;
+            }
+        }
+        EXPECT_TRUE(FlotteComplete(p.adversaire.bateaux));
+        EXPECT_GT(epavesVues, 5) << "positions with wrecks and nothing afloat hit";
+    }
+}
+
 TEST_F(IaExpert, UnSeulEmplacementPossibleEstTireAuCentre) {
     // One ship of three left on the 5-square grid, nothing shot: the middle
     // square lies under the most places, and every fleet drawn covers it or

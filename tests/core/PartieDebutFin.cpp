@@ -137,6 +137,43 @@ TEST_F(PartieDebutFin, ChaqueFlotteApprendSiSonPossesseurAGagne) {
     EXPECT_EQ(std::memcmp(&liste.Element(1), &j2, sizeof j2), 0);
 }
 
+TEST_F(PartieDebutFin, ChaqueModeleDeLAdversaireApprendCommeLeRecordQuIlModele) {
+    // Each side's model of its opponent learns the game as that opponent's
+    // own record does: the same count of wins, the same sign in its class.
+    for (bool joueur1Gagne : {true, false}) {
+        SCOPED_TRACE(joueur1Gagne ? "Joueur1 wins" : "Joueur2 wins");
+        for (TJoueur* j : {&Joueur1(), &Joueur2()}) {
+            j->Reinitialise();
+            j->luiMeme.personnalite = TPersonnalite(j->nom);
+            j->adversaire.personnalite = TPersonnalite(j->adversaire.nom);
+        }
+        // Every fleet shows a ship: each picture holds the other side's, hit.
+        Vedette(Joueur1().luiMeme, 0, 0, CaseBateau);
+        Vedette(Joueur2().adversaire, 0, 0, CaseTouchee);
+        Vedette(Joueur2().luiMeme, 5, 5, CaseBateau);
+        Vedette(Joueur1().adversaire, 5, 5, CaseTouchee);
+        FinDePartie(joueur1Gagne ? Joueur1() : Joueur2());
+
+        const struct {
+            const char* modele;
+            const TPersonnalite& vue;
+            const TPersonnalite& record;
+            int c, m;
+        } paires[] = {
+            {"Machine2's model of Joueur1", Joueur2().adversaire.personnalite, Joueur1().luiMeme.personnalite, 0, 4},
+            {"Machine1's model of Joueur2", Joueur1().adversaire.personnalite, Joueur2().luiMeme.personnalite, 0, 0},
+        };
+        for (const auto& p : paires) {
+            SCOPED_TRACE(p.modele);
+            EXPECT_EQ(p.vue.nbParties, 1);
+            EXPECT_EQ(p.vue.nbGagnees, p.record.nbGagnees);
+            EXPECT_EQ(p.vue.preference[p.c][p.m], p.record.preference[p.c][p.m]);
+            EXPECT_NE(p.vue.preference[p.c][p.m], 0.0f);
+        }
+        EXPECT_EQ(Joueur1().luiMeme.personnalite.nbGagnees, joueur1Gagne ? 1 : 0);
+    }
+}
+
 TEST_F(PartieDebutFin, DeuxCampsDuMemeNomGagnentToujoursPourLePremier) {
     Joueur2().nom = L"Machine1";
     Vedette(Joueur1().luiMeme, 0, 0, CaseBateau);

@@ -16,6 +16,7 @@
 
 #include "personalities/AppelsFichiers.h"
 #include "personalities/FichierProfils.h"
+#include "personalities/ProvisoiresProfils.h"
 
 namespace {
 
@@ -144,7 +145,12 @@ TEST_F(CiblesTest, UnPipeSeLitJusquASaFin) {
         }
         ::close(tube[1]);
     });
-    const bool ok = ChargeProfils("/dev/fd/" + std::to_string(tube[0]), L"tube");
+    // The window's way first: a pipe is refused at once, before any wait.
+    TEchecProfils refus;
+    EXPECT_FALSE(ChargeProfils("/dev/fd/" + std::to_string(tube[0]), L"tube", &refus));
+    EXPECT_EQ(refus.cause, TEchecProfils::PasUnFichier);
+    fenetre_.journal.clear();
+    const bool ok = ChargeProfils("/dev/fd/" + std::to_string(tube[0]), L"tube", nullptr, TSourceProfils::AussiTube);
     ecrivain.join();
     ::close(tube[0]);
     ASSERT_TRUE(ok) << std::string(fenetre_.journal.begin(), fenetre_.journal.end());
@@ -159,19 +165,50 @@ TEST_F(CiblesTest, LesProvisoiresAbandonnesPartentAuProchainEnregistrement) {
         const timespec temps[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, Chemin(nom).c_str(), temps, 0), 0);
     };
-    ecrit("club.qelmor.Ab12Cd", true);    // left by a crash: goes
-    ecrit("autre.qelmor.XyZ789", true);   // another profile's: goes too
-    ecrit("club.qelmor.k9Lm0P", false);   // just made: may be a save starting
-    ecrit("club.qelmor.EnCour", true);    // held by a save at work
-    ecrit("club.qelmor.bak", true);       // the player's own files stay
-    ecrit("notes.txt.Ab12Cd", true);
-    const int tenu = ::open(Chemin("club.qelmor.EnCour").c_str(), O_RDONLY);
+    ecrit(".club.qelmor.quelmor-Ab12Cd", true);   // left by a crash: goes
+    ecrit(".autre.qelmor.quelmor-XyZ789", true);  // another save's, as surely ours: goes too
+    ecrit(".club.qelmor.quelmor-k9Lm0P", false);  // just made: may be a save starting
+    ecrit(".club.qelmor.quelmor-EnCour", true);   // held by a save at work
+    // The player's own files stay, whatever their suffix: backups, copies,
+    // other profiles' copies, and names close to ours but not of its form.
+    for (const char* nom : {"club.qelmor.bak", "default.qelmor.backup", "me.qelmor.old001", "autre.qelmor.XyZ789",
+                            "club.qelmor.Ab12Cd", "notes.txt.Ab12Cd", ".club.qelmor.quelmor-Ab12", "club.quelmor-Ab12Cd",
+                            ".quelmor-Ab12Cd", ".club.qelmor.quelmor-Ab1_Cd"})
+        ecrit(nom, true);
+    const int tenu = ::open(Chemin(".club.qelmor.quelmor-EnCour").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(tenu, LOCK_EX), 0);
 
     ASSERT_TRUE(EnregistreProfils(Chemin("club.qelmor"), L"club.qelmor"));
     ::close(tenu);
-    EXPECT_EQ(Noms(), (std::vector<std::string>{"club.qelmor", "club.qelmor.EnCour", "club.qelmor.bak",
-                                                "club.qelmor.k9Lm0P", "notes.txt.Ab12Cd"}));
+    EXPECT_EQ(Noms(), (std::vector<std::string>{".club.qelmor.quelmor-Ab12", ".club.qelmor.quelmor-Ab1_Cd",
+                                                ".club.qelmor.quelmor-EnCour", ".club.qelmor.quelmor-k9Lm0P",
+                                                ".quelmor-Ab12Cd", "autre.qelmor.XyZ789", "club.qelmor",
+                                                "club.qelmor.Ab12Cd", "club.qelmor.bak", "club.quelmor-Ab12Cd",
+                                                "default.qelmor.backup", "me.qelmor.old001", "notes.txt.Ab12Cd"}));
+}
+
+TEST_F(CiblesTest, UnNomDeDeuxCentCinquanteCinqOctetsSEnregistreSurPlace) {
+    // The longest names a folder takes, in one-byte and two-byte letters:
+    // their temporary name is shortened, never longer than the system allows.
+    std::string accents = "xx";
+    for (int i = 0; i < 126; ++i) accents += "\xc3\xa9";  // 254 bytes: the cut falls inside a letter
+    for (const std::string& nom : {std::string(249, 'a'), std::string(255, 'p'), accents}) {
+        SCOPED_TRACE(nom.size());
+        ASSERT_LE(nom.size(), 255u);
+        const std::string chemin = Chemin(nom);
+        EcritOctets(chemin, Enregistrement(L"Machine1"));
+        const std::string modele = ModeleProvisoire(chemin);
+        const std::string base = modele.substr(modele.rfind('/') + 1);
+        EXPECT_LE(base.size(), 255u);
+        EXPECT_TRUE(NomDeProvisoire(base));
+        // Cut between letters: as many first halves of "é" as second ones.
+        EXPECT_EQ(std::count(base.begin(), base.end(), '\xc3'), std::count(base.begin(), base.end(), '\xa9'));
+        fenetre_.journal.clear();
+        EXPECT_TRUE(EnregistreProfils(chemin, L"long")) << std::string(fenetre_.journal.begin(), fenetre_.journal.end());
+        EXPECT_EQ(LitFichier(chemin), Trois());
+        EXPECT_EQ(Noms(), std::vector<std::string>{nom}) << "no temporary left";
+        std::filesystem::remove(chemin);
+    }
 }
 
 TEST_F(CiblesTest, UnSignalPendantLEnregistrementEnleveLeProvisoire) {

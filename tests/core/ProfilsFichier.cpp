@@ -2,6 +2,7 @@
 // of files of any length.
 #include "tests/core/ProfilsOutils.h"
 
+#include "game/PersonnalitesEnJeu.h"
 #include "personalities/FichierProfils.h"
 
 namespace {
@@ -99,6 +100,25 @@ TEST_F(ProfilsTest, CeQuiEstLuSeReecritOctetPourOctet) {
 
     EXPECT_EQ(LitFichier(Chemin("copie.qelmor")), contenu);
     EXPECT_EQ(Joueur2().nom.substr(0, 1), L"\uFFFD") << "shown as a replacement character";
+}
+
+TEST_F(ProfilsTest, UneCopieAParterNeCompteNiNeSeDitEnregistree) {
+    TListePersonnalites& liste = TListePersonnalites::Instance();
+    liste.Reinitialise();
+    MarquePersonnalitesEnregistrees();
+    liste.Ajoute(TPersonnalite(L"Appris"));
+    ASSERT_TRUE(PersonnalitesModifiees());
+    fenetre_.journal.clear();
+    TEchecProfils echec;
+    ASSERT_TRUE(EcritCopieProfils(Chemin("secours.qelmor"), echec));
+    EXPECT_EQ(LitFichier(Chemin("secours.qelmor")),
+              Enregistrement(L"Machine1") + Enregistrement(L"Machine2") + Enregistrement(L"Appris"));
+    EXPECT_TRUE(PersonnalitesModifiees()) << "the learning is still to be saved";
+    EXPECT_TRUE(fenetre_.journal.empty());
+    // A failure says why, to the caller alone.
+    EXPECT_FALSE(EcritCopieProfils(Chemin("absent/secours.qelmor"), echec));
+    EXPECT_EQ(echec.Raison(), L"dossier absent");
+    EXPECT_TRUE(fenetre_.journal.empty());
 }
 
 }  // namespace

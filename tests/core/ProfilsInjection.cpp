@@ -125,6 +125,16 @@ TEST_F(PannesTest, UnePanneAChaqueEtapeDeLEnregistrementLaisseLAncienFichier) {
          L"disk full"},
         {"write error", [&](TAppelsFichiers& a) { a.ecrit = [&](int, const void*, size_t) -> ssize_t { return echoue(EIO); }; },
          L"disk write error"},
+        // Nothing written and no error: retried, it would never end.
+        {"a write that takes nothing", [&](TAppelsFichiers& a) { a.ecrit = [&](int, const void*, size_t) -> ssize_t { return 0; }; },
+         L"disk full"},
+        {"a write that takes nothing after part of the file",
+         [&](TAppelsFichiers& a) {
+             a.ecrit = [&, n = 0](int fd, const void* o, size_t t) mutable -> ssize_t {
+                 return n++ == 0 ? systeme.ecrit(fd, o, std::min<size_t>(t, 1000)) : 0;
+             };
+         },
+         L"disk full"},
         {"fsync fails", [&](TAppelsFichiers& a) { a.synchronise = [&](int) { return echoue(EIO); }; },
          L"disk write error"},
         {"close reports a delayed error",
@@ -144,6 +154,7 @@ TEST_F(PannesTest, UnePanneAChaqueEtapeDeLEnregistrementLaisseLAncienFichier) {
         c.panne(AppelsFichiers());
         fenetre_.journal.clear();
         TEchecProfils echec;
+        TChienDeGarde chien(c.cas, 30);
         EXPECT_FALSE(EnregistreProfils(chemin_, L"club.qelmor", &echec));
         EXPECT_EQ(fenetre_.journal, std::wstring(L"Error: unable to save the file club.qelmor (") + c.raison + L")\n");
         EXPECT_EQ(MessageEchecEnregistrement(L"club.qelmor", echec),

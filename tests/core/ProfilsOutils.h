@@ -3,7 +3,16 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +106,59 @@ inline std::vector<std::wstring> NomsDeLaListe() {
     for (int i = 0; i < liste.Taille(); ++i) noms.push_back(liste.Element(i).Nom());
     return noms;
 }
+
+// Everything in a folder: each name with its type, and the bytes of the
+// regular files and links. Two equal states: nothing was touched.
+inline std::map<std::string, std::string> EtatDossier(const std::string& dossier) {
+    std::map<std::string, std::string> etat;
+    for (const auto& f : std::filesystem::directory_iterator(dossier)) {
+        struct stat infos;
+        const std::string chemin = f.path().string();
+        if (::lstat(chemin.c_str(), &infos) != 0) continue;
+        std::string& contenu = etat[f.path().filename().string()];
+        contenu = std::to_string(infos.st_mode) + ":";
+        if (S_ISLNK(infos.st_mode)) contenu += std::filesystem::read_symlink(f.path()).string();
+        else if (S_ISREG(infos.st_mode) && infos.st_size > (1 << 20)) {
+            // Big files by their identity: read whole, they would cost seconds.
+            contenu += std::to_string(infos.st_ino) + "/" + std::to_string(infos.st_size) + "/" +
+                       std::to_string(infos.st_mtim.tv_sec) + "." + std::to_string(infos.st_mtim.tv_nsec);
+        } else if (S_ISREG(infos.st_mode)) {
+            const Octets o = LitFichier(chemin);
+            contenu.append(o.begin(), o.end());
+        }
+    }
+    return etat;
+}
+
+// A test that would hang ends the test program instead, loudly, after
+// `secondes`: a fault fails, never waits for ever.
+class TChienDeGarde {
+public:
+    TChienDeGarde(const char* quoi, int secondes) : m_quoi(quoi) {
+        m_fil = std::thread([this, secondes] {
+            std::unique_lock<std::mutex> verrou(m_mutex);
+            if (!m_condition.wait_for(verrou, std::chrono::seconds(secondes), [this] { return m_fini; })) {
+                std::fprintf(stderr, "watchdog: %s did not return\n", m_quoi);
+                std::_Exit(3);
+            }
+        });
+    }
+    ~TChienDeGarde() {
+        {
+            std::lock_guard<std::mutex> verrou(m_mutex);
+            m_fini = true;
+        }
+        m_condition.notify_one();
+        m_fil.join();
+    }
+
+private:
+    const char* m_quoi;
+    std::mutex m_mutex;
+    std::condition_variable m_condition;
+    bool m_fini = false;
+    std::thread m_fil;
+};
 
 class ProfilsTest : public ::testing::Test {
 protected:

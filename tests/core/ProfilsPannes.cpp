@@ -46,7 +46,7 @@ TEST(ProfilsLecture, UneSourceQuiSeTaitOuEchoueFaitEchouerLaLecture) {
         {"read error at once", 140, {-EIO}, TEchecProfils::Systeme, EIO, 0},
         {"whole file", 300, {140, 140, 20}, TEchecProfils::Aucune, 0, 3},
         {"pipe to its end", -1, {140, 20, 0}, TEchecProfils::Aucune, 0, 2},
-        {"empty pipe", -1, {0}, TEchecProfils::Aucune, 0, 0},
+        {"empty pipe: no profile at all", -1, {0}, TEchecProfils::TubeVide, 0, 0},
         {"pipe failing", -1, {140, -EIO}, TEchecProfils::Systeme, EIO, 0},
     };
     for (const auto& c : cas) {
@@ -65,7 +65,14 @@ TEST(ProfilsLecture, UnPipeSansFinEstArreteALaBorne) {
     const TLectureProfils lecture = LitProfils(-1, std::ref(source), 10 * 140);
     EXPECT_EQ(lecture.echec.cause, TEchecProfils::TropGrand);
     EXPECT_TRUE(lecture.enregistrements.empty());
-    EXPECT_EQ(source.appels, 10u);
+    EXPECT_EQ(source.appels, 11u) << "one read past the bound, no more";
+    // Exactly the bound, then its end: whole, as a file of that size is.
+    std::vector<long> borne(10, 140);
+    borne.push_back(0);
+    TSourceScriptee juste{borne};
+    const TLectureProfils entiere = LitProfils(-1, std::ref(juste), 10 * 140);
+    EXPECT_FALSE(entiere.echec);
+    EXPECT_EQ(entiere.enregistrements.size(), 10u);
 }
 
 TEST_F(ProfilsTest, UnFichierDeMoinsDeDeuxEnregistrementsRecoitLesJoueursDeBase) {

@@ -10,9 +10,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <utility>
+
+#include "personalities/FichierProfils.h"
 
 namespace {
 
@@ -172,6 +178,102 @@ TEST_F(SimTest, UnProfilSeLitEntierDepuisUnPipe) {
     EXPECT_EQ(Octets(sauve.end() - 140, sauve.end()), Enregistrement(L"J2"));
 }
 
+TEST_F(SimTest, LesCiblesHostilesSontRefuseesAvecLeurRaisonSansRienToucher) {
+    // Beside every target, the player's backups and copies, which stay.
+    const auto prepareDossier = [&] {
+        std::filesystem::remove_all(dossier_);
+        std::filesystem::create_directory(dossier_);
+        for (const char* nom : {"me.qelmor.backup", "me.qelmor.old001", "default.qelmor.backup", "autre.qelmor.XyZ789"}) {
+            EcritOctets(Chemin(nom), Enregistrement(L"Copie"));
+            const timespec temps[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+            ::utimensat(AT_FDCWD, Chemin(nom).c_str(), temps, 0);
+        }
+    };
+    int prise = -1, ecrivain = -1;
+    const std::string longNom = std::string(255, 'n');
+    const struct {
+        const char* cas;
+        std::function<std::string()> prepare;  // the profile to read
+        int code;
+        const char* message;  // on stderr, when it fails
+    } cas[] = {
+        {"pipe with no writer",
+         [&] {
+             ::mkfifo(Chemin("tube").c_str(), 0644);
+             return Chemin("tube");
+         },
+         2, "the pipe gave no byte"},
+        {"pipe whose writer leaves without a byte",
+         [&] {
+             ::mkfifo(Chemin("tube").c_str(), 0644);
+             ecrivain = ::open(Chemin("tube").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+             return Chemin("tube");
+         },
+         2, "the pipe gave no byte"},
+        {"socket",
+         [&] {
+             prise = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             sockaddr_un adresse{};
+             adresse.sun_family = AF_UNIX;
+             std::strncpy(adresse.sun_path, Chemin("prise").c_str(), sizeof adresse.sun_path - 1);
+             ::bind(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
+             return Chemin("prise");
+         },
+         2, "not a regular file"},
+        {"device", [] { return std::string("/dev/zero"); }, 2, "not a regular file"},
+        {"link loop",
+         [&] {
+             std::filesystem::create_symlink("b", Chemin("a"));
+             std::filesystem::create_symlink("a", Chemin("b"));
+             return Chemin("a");
+         },
+         2, "Too many levels of symbolic links"},
+        {"a million players and one",
+         [&] {
+             EcritOctets(Chemin("gros.qelmor"), Octets());
+             EXPECT_EQ(::truncate(Chemin("gros.qelmor").c_str(), LimiteProfils + 140), 0);
+             return Chemin("gros.qelmor");
+         },
+         2, "file too large"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        prepareDossier();
+        const std::string profil = c.prepare();
+        const auto avant = EtatDossier(dossier_);
+        TSim sim({"--games", "1", "--seed", "1", "--profile", profil, "--save", Chemin("s.qelmor")});
+        if (ecrivain >= 0) {
+            // A writer that waits, then leaves without a word.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ::close(ecrivain);
+            ecrivain = -1;
+        }
+        const TSortie sortie = sim.Fin();
+        EXPECT_EQ(sortie.code, c.code);
+        EXPECT_NE(sortie.erreurs.find(c.message), std::string::npos) << sortie.erreurs;
+        EXPECT_EQ(EtatDossier(dossier_), avant) << "nothing played on fresh records, nothing saved";
+        if (prise >= 0) ::close(prise);
+        prise = -1;
+    }
+
+    // A profile saved in place, beside its backups, and the longest name a
+    // folder takes: the backups stay, nothing is left beside.
+    for (const std::string& nom : {std::string("me.qelmor"), longNom}) {
+        SCOPED_TRACE(nom.size());
+        prepareDossier();
+        EcritOctets(Chemin(nom), Profil(3));
+        auto avant = EtatDossier(dossier_);
+        TSim sim({"--games", "1", "--seed", "1", "--profile", Chemin(nom), "--save", Chemin(nom)});
+        const TSortie sortie = sim.Fin();
+        EXPECT_EQ(sortie.code, 0) << sortie.erreurs;
+        EXPECT_EQ(LitFichier(Chemin(nom)).size(), 3u * 140u);
+        auto apres = EtatDossier(dossier_);
+        apres.erase(nom);
+        avant.erase(nom);
+        EXPECT_EQ(apres, avant);
+    }
+}
+
 TEST_F(SimTest, UnSignalArreteLaSerieEnGardantCeQuiAEteAppris) {
     const std::string profil = Chemin("p.qelmor");
     EcritOctets(profil, Profil(3));
@@ -198,19 +300,50 @@ TEST_F(SimTest, UnSignalArreteLaSerieEnGardantCeQuiAEteAppris) {
 
 TEST_F(SimTest, DeuxSignauxPendantLEnregistrementNeLaissentRien) {
     // A profile big enough for its save to take a while; the second signal
-    // ends the runner at once, wherever it is.
+    // ends the runner at once, wherever it is, the save's file included.
     const std::string profil = Chemin("p.qelmor");
-    const Octets ancien = Profil(20000);
-    for (int delai : {0, 5, 20}) {
+    const Octets ancien = Profil(100000);
+    for (int delai : {0, 2, 5, 10, 20, 40, 80}) {
         SCOPED_TRACE(delai);
         EcritOctets(profil, ancien);
         TSim sim({"--games", "100000000", "--seed", "1", "--log", "--profile", profil, "--save", profil});
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         sim.Signale(SIGTERM);
         std::this_thread::sleep_for(std::chrono::milliseconds(delai));
+        sim.Signale(delai % 2 ? SIGINT : SIGTERM);
+        const TSortie sortie = sim.Fin();
+        EXPECT_TRUE(sortie.code == 128 + SIGTERM || sortie.code == 128 + SIGINT) << sortie.code;
+        EXPECT_EQ(LitFichier(profil).size(), ancien.size()) << "the old profile or the new one, whole";
+        EXPECT_EQ(Fichiers(), std::vector<std::string>{"p.qelmor"}) << "no temporary file";
+    }
+}
+
+TEST_F(SimTest, DeuxSignauxPendantLaSauvegardeDeFinNeLaissentRien) {
+    // Both signals while the save of a finished run writes: the first one
+    // only asks for a stop, the second ends the runner and takes the
+    // temporary file with it. Sent as soon as that file shows.
+    const std::string profil = Chemin("p.qelmor");
+    const Octets ancien = Profil(200000);
+    for (int essai = 0; essai < 3; ++essai) {
+        SCOPED_TRACE(essai);
+        EcritOctets(profil, ancien);
+        TSim sim({"--games", "1", "--seed", "1", "--profile", profil, "--save", profil});
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        bool vu = false;
+        // Some bytes in it: the empty one the runner tries before it plays is not it.
+        while (!vu && std::chrono::steady_clock::now() < limite) {
+            for (const std::string& nom : Fichiers()) {
+                std::error_code ignore;
+                if (nom != "p.qelmor" && std::filesystem::file_size(Chemin(nom), ignore) > 0 && !ignore) vu = true;
+            }
+            if (!vu) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(vu) << "the save's temporary file never showed";
+        sim.Signale(SIGTERM);
+        std::this_thread::sleep_for(std::chrono::milliseconds(essai));
         sim.Signale(SIGTERM);
         const TSortie sortie = sim.Fin();
-        EXPECT_EQ(sortie.code, 128 + SIGTERM);
+        EXPECT_NE(sortie.code, 0);
         EXPECT_EQ(LitFichier(profil).size(), ancien.size()) << "the old profile or the new one, whole";
         EXPECT_EQ(Fichiers(), std::vector<std::string>{"p.qelmor"}) << "no temporary file";
     }

@@ -5,20 +5,38 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "personalities/GardeSignaux.h"
+
 namespace {
+constexpr int Signaux[] = {SIGINT, SIGTERM, SIGHUP};
 volatile sig_atomic_t signalRecu = 0;
 
-void SurSignal(int signal) { signalRecu = signal; }
+void SurSignal(int signal) {
+    if (!signalRecu) {
+        signalRecu = signal;
+        return;
+    }
+    // The second stop ends the runner at once, but never leaves the save
+    // it interrupts half-written beside the profile.
+    EnleveProvisoireEnCours();
+    struct sigaction defaut;
+    std::memset(&defaut, 0, sizeof defaut);
+    defaut.sa_handler = SIG_DFL;
+    sigemptyset(&defaut.sa_mask);
+    ::sigaction(signal, &defaut, nullptr);
+    // Blocked while this runs: it comes again, with its default action, on return.
+    ::raise(signal);
+}
 }  // namespace
 
 void PrendSignauxArret() {
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = SurSignal;
+    // One handler at a time: two stops never race on the save's file.
     sigemptyset(&action.sa_mask);
-    // Once only: the next signal has its default action.
-    action.sa_flags = SA_RESETHAND;
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &action, nullptr);
+    for (int s : Signaux) sigaddset(&action.sa_mask, s);
+    for (int s : Signaux) ::sigaction(s, &action, nullptr);
 }
 
 int SignalArret() { return signalRecu; }

@@ -1,11 +1,15 @@
 #include "Sortie.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "personalities/ProvisoiresProfils.h"
 
 std::string Utf8(const std::wstring& texte) {
     std::string octets;
@@ -38,13 +42,18 @@ void EcritUtf8(std::FILE* flux, const std::wstring& texte) {
 
 bool TFichierProvisoire::Ouvre(const std::string& chemin, std::string& erreur) {
     chemin_ = chemin;
-    std::string modele = chemin + ".XXXXXX";
-    const int fd = ::mkstemp(&modele[0]);
+    // Named as a profile's temporary file: the clean-up knows it for ours.
+    std::string modele = ModeleProvisoire(chemin);
+    garde_ = std::make_unique<TGardeProvisoire>();
+    const int fd = ::mkostemp(&modele[0], O_CLOEXEC);
     if (fd < 0) {
         erreur = chemin + ": " + std::strerror(errno);
+        garde_.reset();
         return false;
     }
     provisoire_ = modele;
+    garde_->Surveille(provisoire_);
+    ::flock(fd, LOCK_EX | LOCK_NB);
     // The mode a plain new file would get, not the temporary file's 0600.
     const mode_t masque = ::umask(0);
     ::umask(masque);
@@ -77,10 +86,12 @@ bool TFichierProvisoire::Valide(std::string& erreur) {
         ::unlink(provisoire_.c_str());
     }
     provisoire_.clear();
+    garde_.reset();
     return ok;
 }
 
 TFichierProvisoire::~TFichierProvisoire() {
     if (flux_) std::fclose(flux_);
     if (!provisoire_.empty()) ::unlink(provisoire_.c_str());
+    garde_.reset();
 }

@@ -2,7 +2,10 @@
 // not at all.
 #pragma once
 #include <cstdio>
+#include <memory>
 #include <string>
+
+#include "personalities/GardeSignaux.h"
 
 std::string Utf8(const std::wstring& texte);
 void EcritUtf8(std::FILE* flux, const std::wstring& texte);
@@ -21,4 +24,5 @@ public:
 private:
     std::string chemin_, provisoire_;
     std::FILE* flux_ = nullptr;
+    std::unique_ptr<TGardeProvisoire> garde_;  // a stop removes the unfinished file
 };

@@ -116,7 +116,9 @@ int main(int argc, char** argv) {
     const unsigned graine = o.graineDonnee ? o.graine : static_cast<unsigned>(std::time(nullptr));
     FixeGraine(graine);
     TEchecProfils echec;
-    if (!o.profil.empty() && !ChargeProfils(o.profil, std::wstring(o.profil.begin(), o.profil.end()), &echec))
+    // A profile may come through a pipe; one that gives nothing is no profile.
+    if (!o.profil.empty() &&
+        !ChargeProfils(o.profil, std::wstring(o.profil.begin(), o.profil.end()), &echec, TSourceProfils::AussiTube))
         return Echec("cannot read profile " + o.profil + ": " + echec.RaisonSysteme());
     // Outputs are checked before the run: a long run must not end in nothing.
     if (!VerifieSorties(o, erreur)) return Echec(erreur);
