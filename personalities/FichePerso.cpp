@@ -71,7 +71,7 @@ FichePerso::FichePerso(wxWindow* parent, wxWindowID id, TPersonnalite* persoJoue
     m_texteAxes = new wxStaticText(this, wxNewId(), wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                    "axes");
     m_texteAppris = new wxTextCtrl(this, wxNewId(), wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                   wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP | wxTE_NO_VSCROLL, wxDefaultValidator,
+                                   wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP, wxDefaultValidator,
                                    "appris");
 
     m_boutonEfface = new wxButton(this, ID_EFFACE_PERSONNALITE, L"Efface personnalité",

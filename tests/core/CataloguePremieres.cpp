@@ -193,7 +193,8 @@ TEST_F(CataloguePremieres, LesCentCinquanteCinqLignesTexteParTexte) {
     ASSERT_EQ(attendue.size(), 155u);
     EXPECT_EQ(d.Lignes(), attendue);
     // The game's catalogue holds them unchanged.
-    const TDictionnaire::Table& jeu = TDictionnaire().Lignes();
+    const TDictionnaire commun;
+    const TDictionnaire::Table& jeu = commun.Lignes();
     for (const auto& [cle, textes] : attendue) {
         auto ligne = jeu.find(cle);
         ASSERT_NE(ligne, jeu.end()) << std::string(cle.begin(), cle.end());
