@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "ai/Tirage.h"
@@ -43,6 +44,7 @@ const wchar_t* Assurance(int surCent) {
 
 struct Part {
     TClasse classe;
+    float score;  // the record's cell
     int surCent;  // slots of the 100 the computer draws its prediction from
 };
 }  // namespace
@@ -52,15 +54,18 @@ std::wstring DecritClasse(int c, int m) {
 }
 
 std::wstring ResumeApprentissage(const TPersonnalite& p) {
-    // The shares of the draw the computer makes when it predicts this
-    // player's layout: what the record means to it.
+    // The classes are ranked by the record's scores; how often the computer
+    // predicts them is read in the draw it makes from the record.
     int slots[NbNiveaux][NbNiveaux] = {};
     for (const TClasse& t : TableTirage(p)) ++slots[t.first][t.second];
     std::vector<Part> parts;
     for (int c = 0; c < NbNiveaux; ++c)
-        for (int m = 0; m < NbNiveaux; ++m) parts.push_back({{c, m}, slots[c][m]});
-    std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.surCent > b.surCent; });
-    const bool egal = parts.front().surCent == parts.back().surCent;
+        for (int m = 0; m < NbNiveaux; ++m) parts.push_back({{c, m}, p.preference[c][m], slots[c][m]});
+    // A record read from any file may hold what is no number: no such cell is ranked.
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const Part& x) { return !std::isfinite(x.score); }),
+                parts.end());
+    std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.score > b.score; });
+    const bool egal = parts.empty() || parts.front().score == parts.back().score;
 
     if (egal && p.nbParties == 0)
         return Traduit(L"Aucune partie apprise : l'ordinateur ne sait encore rien de la façon dont ce joueur dispose sa flotte.");
@@ -68,34 +73,33 @@ std::wstring ResumeApprentissage(const TPersonnalite& p) {
                                  {std::to_wstring(p.nbParties), std::to_wstring(p.nbGagnees)});
     if (egal) return texte + L" " + Traduit(L"Aucune disposition ne se détache : l'ordinateur les attend toutes autant.");
 
-    // The first class, and the second when it is drawn at least half as often
-    // and reads differently.
+    // The best class, and the next when it stands at least half as high above
+    // the lowest and reads differently; the same words are one layout.
+    const float minimum = parts.back().score;
     const Part& premiere = parts[0];
     const Part& seconde = parts[1];
     const std::wstring mots1 = DecritClasse(premiere.classe.first, premiere.classe.second);
     const std::wstring mots2 = DecritClasse(seconde.classe.first, seconde.classe.second);
-    if (seconde.surCent * 2 >= premiere.surCent && seconde.surCent > 0 && mots2 != mots1) {
+    const bool deux = (seconde.score - minimum) * 2 >= premiere.score - minimum && seconde.score > minimum;
+    if (deux && mots2 != mots1) {
         const int surCent = premiere.surCent + seconde.surCent;
         texte += L" " + Remplit(L"L'ordinateur s'attend surtout à %1, ou bien à %2 : il les prévoit %3 fois sur 100, %4.",
                                 {mots1, mots2, std::to_wstring(surCent), Traduit(Assurance(surCent))});
     } else {
-        const int surCent = premiere.surCent + (mots2 == mots1 ? seconde.surCent : 0);
+        const int surCent = premiere.surCent + (deux ? seconde.surCent : 0);
         texte += L" " + Remplit(L"L'ordinateur s'attend surtout à %1 : il les prévoit %2 fois sur 100, %3.",
                                 {mots1, std::to_wstring(surCent), Traduit(Assurance(surCent))});
     }
 
-    // Layouts it never predicts, named when they are one or two: the cells
-    // that hold the table's lowest score.
-    std::vector<TClasse> jamais;
-    for (const Part& part : parts)
-        if (part.surCent == 0) jamais.push_back(part.classe);
+    // The lowest classes, named when they are one or two.
     std::vector<std::wstring> mots;
-    for (const TClasse& t : jamais) mots.push_back(DecritClasse(t.first, t.second));
+    for (const Part& part : parts)
+        if (part.score == minimum) mots.push_back(DecritClasse(part.classe.first, part.classe.second));
     if (mots.size() == 2 && mots[0] == mots[1]) mots.pop_back();
     if (mots.size() == 1)
-        texte += L" " + Remplit(L"Il ne s'attend jamais à %1.", mots);
+        texte += L" " + Remplit(L"Il s'attend le moins à %1.", mots);
     else if (mots.size() == 2)
-        texte += L" " + Remplit(L"Il ne s'attend jamais à %1, ni à %2.", mots);
+        texte += L" " + Remplit(L"Il s'attend le moins à %1 et à %2.", mots);
     return texte;
 }
 

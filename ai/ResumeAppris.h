@@ -12,7 +12,7 @@ std::wstring DecritClasse(int c, int m);
 
 // One to three short sentences, in the current language: how many games the
 // record rests on, the layouts the computer expects most (and how often it
-// predicts them), those it never expects.
+// predicts them), those it expects least.
 std::wstring ResumeApprentissage(const TPersonnalite& p);
 
 // The sentence of a game's end: the class the computer read in the player's

@@ -21,12 +21,12 @@ void RemplitCatalogueAppris(TDictionnaire& d) {
     d.AjouteLigne(L"L'ordinateur s'attend surtout à %1, ou bien à %2 : il les prévoit %3 fois sur 100, %4.",
                   L"The computer mostly expects %1, or else %2: it predicts them %3 times in 100, %4.",
                   L"El ordenador espera sobre todo %1, o bien %2: las prevé %3 veces de cada 100, %4.");
-    d.AjouteLigne(L"Il ne s'attend jamais à %1.",
-                  L"It never expects %1.",
-                  L"Nunca espera %1.");
-    d.AjouteLigne(L"Il ne s'attend jamais à %1, ni à %2.",
-                  L"It never expects %1, nor %2.",
-                  L"Nunca espera %1, ni %2.");
+    d.AjouteLigne(L"Il s'attend le moins à %1.",
+                  L"It expects %1 least.",
+                  L"Lo que menos espera son %1.");
+    d.AjouteLigne(L"Il s'attend le moins à %1 et à %2.",
+                  L"It expects %1 and %2 least.",
+                  L"Lo que menos espera son %1 y %2.");
     d.AjouteLigne(L"il en est presque sûr",
                   L"it is nearly sure of it",
                   L"está casi seguro");

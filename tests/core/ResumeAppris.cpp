@@ -71,17 +71,35 @@ TEST_F(ResumeAppris, LesPhrasesDisentCeQueLeRecordApprend) {
              p.nbParties = 3;
              p.nbGagnees = 1;
              p.preference[3][4] = 2;
-             p.preference[2][2] = -1;  // lost with it: never expected
+             p.preference[2][2] = -1;  // lost with it: the least expected
          },
          L"Parties apprises : 3 ; ce joueur en a gagné 1. L'ordinateur s'attend surtout à des flottes serrées le "
-         L"long du bord : il les prévoit 12 fois sur 100, ce n'est qu'une tendance. Il ne s'attend jamais à des "
+         L"long du bord : il les prévoit 12 fois sur 100, ce n'est qu'une tendance. Il s'attend le moins à des "
          L"flottes moyennement serrées en partie au bord.",
          L"Games learned: 3; this player won 1 of them. The computer mostly expects packed fleets along the edge: "
-         L"it predicts them 12 times in 100, it is only a leaning. It never expects fairly packed fleets partly on "
-         L"the edge.",
+         L"it predicts them 12 times in 100, it is only a leaning. It expects fairly packed fleets partly on "
+         L"the edge least.",
          L"Partidos aprendidos: 3; este jugador ganó 1. El ordenador espera sobre todo flotas compactas a lo largo "
-         L"del borde: las prevé 12 veces de cada 100, es solo una tendencia. Nunca espera flotas medio compactas en "
-         L"parte en el borde."},
+         L"del borde: las prevé 12 veces de cada 100, es solo una tendencia. Lo que menos espera son flotas medio "
+         L"compactas en parte en el borde."},
+        {"two cells that read alike, one avoided",
+         [](TPersonnalite& p) {
+             p.nbParties = 24;
+             p.nbGagnees = 15;
+             p.preference[4][4] = 8;
+             p.preference[3][4] = 5;
+             p.preference[2][2] = 1;
+             p.preference[0][0] = -3;
+         },
+         L"Parties apprises : 24 ; ce joueur en a gagné 15. L'ordinateur s'attend surtout à des flottes serrées "
+         L"le long du bord : il les prévoit 22 fois sur 100, ce n'est qu'une tendance. Il s'attend le moins à des "
+         L"flottes espacées loin du bord.",
+         L"Games learned: 24; this player won 15 of them. The computer mostly expects packed fleets along the edge: "
+         L"it predicts them 22 times in 100, it is only a leaning. It expects spread-out fleets away from the edge "
+         L"least.",
+         L"Partidos aprendidos: 24; este jugador ganó 15. El ordenador espera sobre todo flotas compactas a lo "
+         L"largo del borde: las prevé 22 veces de cada 100, es solo una tendencia. Lo que menos espera son flotas "
+         L"espaciadas lejos del borde."},
     };
     for (const CasResume& c : cas) {
         SCOPED_TRACE(c.nom);
