@@ -6,12 +6,16 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "i18n/Dictionnaire.h"
+
 namespace {
 // The toolkit's box, with a strut as wide as the title bar needs.
 class TBoiteLarge : public wxGenericMessageDialog {
 public:
     TBoiteLarge(wxWindow* parent, const wxString& texte, const wxString& titre)
-        : wxGenericMessageDialog(parent, texte, titre, wxOK | wxCENTRE) {}
+        : wxGenericMessageDialog(parent, texte, titre, wxOK | wxCENTRE) {
+        SetOKLabel(wxString(Traduit(L"OK")));  // the game's language, not the system's
+    }
 
     // Lays the box out without showing it.
     wxSize Dispose() {

@@ -5,7 +5,9 @@
 #include <wx/toolbar.h>
 
 #include "app/MainFrame.h"
+#include "commands/Expert.h"
 #include "commands/Identifiants.h"
+#include "commands/LangueBoiteAOutils.h"
 #include "game/EtatPartie.h"
 #include "game/LigneEtat.h"
 #include "game/Serie.h"
@@ -22,6 +24,11 @@ void MainFrame::Relabelle() {
     if (wxWindow* echap = FindWindow(ID_ECHAP)) echap->Enable(enCours);
 
     RetraduitFenetre(this);
+    // The toolkit's own buttons and dialogs (file choosers, the help
+    // window) in the game's language, where its catalogue is installed.
+    ChoisitLangueBoiteAOutils(TDictionnaire::LangueCourante());
+    // The card's explanations are built from the catalogue at its repaint.
+    RedessineFiche();
 
     wxMenuBar* barre = GetMenuBar();
     // As for the controls, only what differs is set: a menu title set again
@@ -57,6 +64,7 @@ void MainFrame::Relabelle() {
         {ID_ESPAGNOL, retraduit("Espagnol")}};
     for (const auto& [id, libelle] : articles)
         if (libelle != barre->GetLabel(id)) barre->SetLabel(id, libelle);
+    RelabelleAideExpert(barre);
 
     const TLangue langue = TDictionnaire::LangueCourante();
     const std::pair<int, bool> coches[] = {{ID_FRANCAIS, langue == TLangue::Francais},

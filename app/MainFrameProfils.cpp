@@ -56,11 +56,13 @@ bool MainFrame::ChargeProfils(const wxString& chemin, TEchecProfils* echec) {
 bool MainFrame::EnregistreProfils() {
     // A file unreadable at start may still hold the player's history: it is
     // replaced only when the player says so, whichever command saves.
-    if (!m_cheminIllisible.empty() && CheminProfils() == m_cheminIllisible &&
-        wxMessageBox(Traduit(L"Ce fichier n'a pas pu être lu au démarrage : l'enregistrer remplacera tout ce qu'il contient. Continuer ?"),
-                     Traduit(L"Remplacer le fichier ?"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
-                     this) != wxYES)
-        return false;
+    if (!m_cheminIllisible.empty() && CheminProfils() == m_cheminIllisible) {
+        wxMessageDialog question(this, Traduit(L"Ce fichier n'a pas pu être lu au démarrage : l'enregistrer remplacera tout ce qu'il contient. Continuer ?"),
+                                 Traduit(L"Remplacer le fichier ?"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+        // The buttons speak the game's language, not the system's.
+        question.SetYesNoLabels(wxString(Traduit(L"Oui")), wxString(Traduit(L"Non")));
+        if (question.ShowModal() != wxID_YES) return false;
+    }
     TEchecProfils echec;
     const bool ok = ::EnregistreProfils(CheminSysteme(CheminProfils()), m_fichier.ToStdWstring(), &echec);
     if (ok && CheminProfils() == m_cheminIllisible) m_cheminIllisible.clear();

@@ -18,6 +18,7 @@ void MainFrame::OnAide(wxCommandEvent&) {
     // then read in the game's language.
     ChoisitLangueBoiteAOutils(TDictionnaire::LangueCourante());
     wxHtmlHelpController& aide = Aide();
+    aide.SetTitleFormat(wxString(dico.Traduit(L"Aide : %s")));
     aide.DisplayContents();
     aide.Display(wxString(dico.Traduit(L"qelmorfra")));
 }

@@ -6,8 +6,15 @@
 #include "app/MainFrame.h"
 #include "app/Repertoires.h"
 #include "commands/Identifiants.h"
+#include "game/LigneEtat.h"
+#include "i18n/Dictionnaire.h"
 
 namespace {
+// What the item changes, shown on the status line as the menu passes over it.
+const wchar_t* const AideExpert =
+    L"L'ordinateur vise avec tout ce qu'il a appris de votre façon de disposer la flotte ; "
+    L"les règles et l'apprentissage ne changent pas";
+
 std::string CheminNiveau() {
     return (RepertoireProfils() + "/" + FichierNiveau).ToStdString(wxConvFile);
 }
@@ -17,7 +24,7 @@ void AjouteArticleExpert(wxMenu* outils) {
     LitNiveau(CheminNiveau());
     outils->AppendSeparator();
     // Created in French, relabelled in place like every other item.
-    outils->AppendCheckItem(ID_EXPERT, "Adversaire expert", "Adversaire expert");
+    outils->AppendCheckItem(ID_EXPERT, "Adversaire expert", AideExpert);
     outils->Check(ID_EXPERT, AdversaireExpert());
 }
 
@@ -25,4 +32,11 @@ void MainFrame::OnExpert(wxCommandEvent& event) {
     // Only how the computer chooses its shots changes, from its next shot on.
     AdversaireExpert() = event.IsChecked();
     EcritNiveau(CheminNiveau());
+    EtatExpert(AdversaireExpert());
+}
+
+void RelabelleAideExpert(wxMenuBar* barre) {
+    const wxString aide = Traduit(AideExpert);
+    if (barre && barre->FindItem(ID_EXPERT) && barre->GetHelpString(ID_EXPERT) != aide)
+        barre->SetHelpString(ID_EXPERT, aide);
 }

@@ -3,6 +3,9 @@
 #pragma once
 
 class wxMenu;
+class wxMenuBar;
 
 // Appends the checkable item, checked as the last run left the level.
 void AjouteArticleExpert(wxMenu* outils);
+// The item's help in the current language.
+void RelabelleAideExpert(wxMenuBar* barre);

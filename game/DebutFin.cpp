@@ -3,6 +3,7 @@
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
+#include "game/LeconPartie.h"
 #include "game/LigneEtat.h"
 #include "game/Marques.h"
 #include "game/Partie.h"
@@ -37,7 +38,10 @@ void FinDePartie(TJoueur& gagnant, const std::wstring& erreur) {
     // the computer's ships the human did not find, until the next launch.
     EtatFin(gagnant, erreur);
     if (modeHumain && !MachineEnJeu()) {
-        Fenetre().AnnonceFin(TexteFin(gagnant, erreur), Traduit(L"Fin de partie"));
+        // And what the game taught the computer about the human's layout.
+        const bool humainGagne = gagnant.nom != Joueur1().nom;
+        AjouteLeconEtat(humainGagne);
+        Fenetre().AnnonceFin(AvecLecon(TexteFin(gagnant, erreur), humainGagne), Traduit(L"Fin de partie"));
         RevelerFlotte(true);
     }
 

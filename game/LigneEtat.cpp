@@ -108,9 +108,40 @@ TFin Fin(const TJoueur& gagnant, const std::wstring& erreur) {
 }
 }  // namespace
 
+// The status line as it stood before the expert was last switched: switching
+// again replaces the expert's sentence instead of adding another.
+bool composeurExpert = false;
+std::function<std::wstring()> avantExpert;
+
 void FixeLigneEtat(std::function<std::wstring()> compose) {
     Composeur() = std::move(compose);
+    composeurExpert = false;
     Fenetre().AfficheEtat(TexteLigneEtat());
+}
+
+void EtatExpert(bool actif) {
+    std::function<std::wstring()> avant = composeurExpert ? avantExpert : Composeur();
+    if (!avant) avant = [] { return Traduit(Lancer); };
+    avantExpert = avant;
+    FixeLigneEtat([avant, actif] {
+        return Traduit(actif ? L"Adversaire expert activé : l'ordinateur vise avec tout ce qu'il a appris de vous"
+                             : L"Adversaire expert désactivé : l'ordinateur vise comme d'habitude") +
+               Separateur + avant();
+    });
+    composeurExpert = true;
+}
+
+void AjouteALigneEtat(std::function<std::wstring()> suite) {
+    std::function<std::wstring()> avant = Composeur();
+    if (!avant) avant = [] { return Traduit(Lancer); };
+    FixeLigneEtat([avant, suite] {
+        std::wstring texte = avant();
+        const std::wstring lancer = Separateur + Traduit(Lancer);
+        const bool finitParLancer =
+            texte.size() >= lancer.size() && texte.compare(texte.size() - lancer.size(), lancer.size(), lancer) == 0;
+        if (finitParLancer) texte.erase(texte.size() - lancer.size());
+        return texte + Separateur + suite() + (finitParLancer ? lancer : std::wstring());
+    });
 }
 
 std::wstring TexteLigneEtat() {

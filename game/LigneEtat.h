@@ -12,6 +12,9 @@ class TJoueur;
 
 void FixeLigneEtat(std::function<std::wstring()> compose);
 std::wstring TexteLigneEtat();  // in the current language
+// One more sentence on the status line, before the hint to start a game
+// when it ends with it.
+void AjouteALigneEtat(std::function<std::wstring()> suite);
 
 // The translated model with "%1", "%2"... replaced by the values, in order.
 std::wstring Compose(const std::wstring& modele, std::initializer_list<std::wstring> valeurs);
@@ -42,6 +45,8 @@ int ReponseAttendue(const TCase& c);
 std::wstring LibelleReponse(int code);
 // Machine against machine.
 void EtatPartieMachine();
+// The expert switched on or off, before what the line said.
+void EtatExpert(bool actif);
 // End of a game: who won and why. `erreur` is the message of the computer's
 // check that ended it, empty when none did.
 std::wstring TexteFin(const TJoueur& gagnant, const std::wstring& erreur);

@@ -113,10 +113,9 @@ void RemplitCatalogue(TDictionnaire& d, int longueurSerie) {
     d.AjouteLigne(L"Bienvenue",
                   L"Welcome",
                   L"Bienvenida");
-    // The start command as the player sees it: the cog tool, or the menu item.
-    d.AjouteLigne(L"Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie",
-                  L"Cog button (or Tools > Start game) to start the game",
-                  L"Botón de la rueda dentada (o Herramientas > Arranca un partido) para arrancar");
+    d.AjouteLigne(L"Bouton > pour lancer la partie",
+                  L"Press > button to start the game",
+                  L"Botón > para arrancar");
     d.AjouteLigne(L"C'est noté!",
                   L"Got it!",
                   L"¡Entendido!");
@@ -513,7 +512,7 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     // The progress of a series of machine games and its closing line.
     d.AjouteLigne(L"Partie",
                   L"Game",
-                  L"Partida");
+                  L"Partido");
     d.AjouteLigne(L"victoires : ",
                   L"wins: ",
                   L"victorias: ");
@@ -525,12 +524,17 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
                   L"Serie interrumpida");
     d.AjouteLigne(L"parties jouées : ",
                   L"games played: ",
-                  L"partidas jugadas: ");
+                  L"partidos jugados: ");
+    // The start command as the player sees it: the cog tool, or the menu item.
+    d.AjouteLigne(L"Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie",
+                  L"Cog button (or Tools > Start game) to start the game",
+                  L"Botón de la rueda dentada (o Herramientas > Arranca un partido) para arrancar");
     // The expert level (Outils menu)
     d.AjouteLigne(L"Adversaire expert",
                   L"Expert opponent",
                   L"Adversario experto");
     RemplitCatalogueSuivi(d);
+    RemplitCatalogueAppris(d);
 }
 
 void RemplitCatalogueSuivi(TDictionnaire& d) {

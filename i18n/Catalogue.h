@@ -7,3 +7,6 @@ void RemplitCatalogue(TDictionnaire& d, int longueurSerie);
 void RemplitCatalogueAjouts(TDictionnaire& d);
 // Among the added rows: the texts of the status line and of the end of a game.
 void RemplitCatalogueSuivi(TDictionnaire& d);
+// Among the added rows: what the computer learned, in words (the card, the
+// end of a game, the expert).
+void RemplitCatalogueAppris(TDictionnaire& d);

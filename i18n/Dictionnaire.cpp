@@ -1,5 +1,7 @@
 #include "i18n/Dictionnaire.h"
 
+#include <set>
+
 #include "i18n/Catalogue.h"
 #include "model/LongueurSerie.h"
 
@@ -26,18 +28,41 @@ std::wstring TraduitDans(const TDictionnaire::Table& table, const std::wstring& 
     return t == ligne->second.end() ? std::wstring() : t->second;
 }
 
+// The keys of the game's first rows: a label one of them holds is always
+// re-translated through them, whatever the rows added since hold.
+const std::set<std::wstring>& ClesPremieres() {
+    static const std::set<std::wstring> cles = [] {
+        TDictionnaire d(nullptr);
+        RemplitCatalogue(d, LongueurSerie);
+        std::set<std::wstring> premieres;
+        for (const auto& ligne : d.Lignes()) premieres.insert(ligne.first);
+        return premieres;
+    }();
+    return cles;
+}
+
+// Calls f on every row in the order Retraduit walks them: the added rows,
+// then the first ones, each part in key order.
+template <class F>
+void ParcourtPourRetraduire(const TDictionnaire::Table& table, F f) {
+    const auto& premieres = ClesPremieres();
+    for (bool premiere : {false, true})
+        for (const auto& ligne : table)
+            if ((premieres.count(ligne.first) != 0) == premiere) f(ligne.first, ligne.second);
+}
+
 // For each text of the shared rows, in any language, the French key of the
 // last row that holds it: what the walk over the rows finds.
 const std::map<std::wstring, std::wstring>& ClesCommunes() {
     static const std::map<std::wstring, std::wstring> cles = [] {
         std::map<std::wstring, std::wstring> index;
-        for (const auto& [cle, textes] : TableCommune()) {
+        ParcourtPourRetraduire(TableCommune(), [&](const std::wstring& cle, const TDictionnaire::Ligne& textes) {
             index[cle] = cle;
             for (int langue = 1; langue <= 2; ++langue) {
                 auto t = textes.find(langue);
                 if (t != textes.end()) index[t->second] = cle;
             }
-        }
+        });
         return index;
     }();
     return cles;
@@ -71,17 +96,18 @@ std::wstring TDictionnaire::Retraduit(const std::wstring& libelle) {
         return cle == cles.end() ? libelle : Traduit(cle->second);
     }
     std::wstring resultat = libelle;
-    // The walk never stops early: the last row holding the label wins.
-    for (const auto& [cle, textes] : m_table) {
+    // The walk never stops early: the last row holding the label wins, and
+    // the first rows come last.
+    ParcourtPourRetraduire(m_table, [&](const std::wstring& cle, const Ligne& textes) {
         if (libelle == cle) {
             resultat = Traduit(cle);
-            continue;
+            return;
         }
         for (int langue = 1; langue <= 2; ++langue) {
             auto t = textes.find(langue);
             if (t != textes.end() && t->second == libelle) resultat = Traduit(cle);
         }
-    }
+    });
     return resultat;
 }
 

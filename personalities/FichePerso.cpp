@@ -6,11 +6,16 @@
 #include <wx/dcclient.h>
 #include <wx/icon.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
+#include <algorithm>
+
+#include "ai/ResumeAppris.h"
 #include "app/Apparence.h"
 #include "app/PourMille.h"
 #include "commands/Identifiants.h"
 #include "game/Joueur.h"
+#include "i18n/Dictionnaire.h"
 #include "views/Tgraphique.h"
 
 #if __has_include("resources/xpm/fiche.xpm")
@@ -63,6 +68,11 @@ FichePerso::FichePerso(wxWindow* parent, wxWindowID id, TPersonnalite* persoJoue
                                 wxDefaultSize, 0, "staticText");
     m_texteY = new wxStaticText(this, wxNewId(), "Y Marginal", wxDefaultPosition, wxDefaultSize,
                                 0, "staticText");
+    m_texteAxes = new wxStaticText(this, wxNewId(), wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                   "axes");
+    m_texteAppris = new wxTextCtrl(this, wxNewId(), wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                   wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP, wxDefaultValidator,
+                                   "appris");
 
     m_boutonEfface = new wxButton(this, ID_EFFACE_PERSONNALITE, L"Efface personnalité",
                                   wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
@@ -73,10 +83,12 @@ FichePerso::FichePerso(wxWindow* parent, wxWindowID id, TPersonnalite* persoJoue
 
     SetBackgroundColour(CouleurFond());
 
-    // Just left of the main window's place at start.
+    // Just left of the main window's place at start, as far as the screen
+    // lets it with the explanations' column.
     m_largeur = 200;
     const wxRect& defaut = RectangleParDefaut();
-    SetSize(defaut.x - m_largeur, defaut.y, m_largeur, defaut.height, wxSIZE_AUTO);
+    const int largeur = m_largeur + LargeurExplications;
+    SetSize(std::max(0, defaut.x - largeur), defaut.y, largeur, defaut.height, wxSIZE_AUTO);
 
 #ifdef QUELMOR_ICONE_FICHE
     SetIcon(wxIcon(fiche_xpm));
@@ -94,9 +106,12 @@ void FichePerso::OnPaint(wxPaintEvent&) {
 }
 
 void FichePerso::Dispose() {
-    const auto place = [this](wxWindow* controle, int x, int y, int largeur, int hauteur) {
-        const wxPoint position = PositionPourMille(x, y, this);
-        const wxSize taille = TaillePourMille(largeur, hauteur, this);
+    // The charts' column: thousandths of its own width and of the card's height.
+    const wxSize client = GetClientSize();
+    const int colonne = std::max(1, client.x - LargeurExplications);
+    const auto place = [this, &client, colonne](wxWindow* controle, int x, int y, int largeur, int hauteur) {
+        const wxPoint position = PositionPourMille(x, y, colonne, client.y);
+        const wxSize taille = TaillePourMille(largeur, hauteur, colonne, client.y);
         controle->SetSize(position.x, position.y, taille.x, taille.y, wxSIZE_AUTO);
     };
     place(m_grapheJoueur, 100, 180, 800, 345);
@@ -113,4 +128,31 @@ void FichePerso::Dispose() {
     place(m_texteScore, 100, 100, 800, 50);
     place(m_texteX, 100, 150, 800, 50);
     place(m_texteY, 100, 525, 800, 50);
+
+    // The explanations' column.
+    const int x = colonne + 4, largeur = std::max(1, client.x - x - 6);
+    m_texteAxes->SetSize(x, 6, largeur, std::max(1, client.y * 42 / 100), wxSIZE_AUTO);
+    m_texteAppris->SetSize(x, client.y * 44 / 100, largeur, std::max(1, client.y * 56 / 100 - 6), wxSIZE_AUTO);
+    MontreAppris();
+}
+
+void FichePerso::MontreAppris() {
+    const std::wstring axes = Traduit(L"compacité →") + L" " + Traduit(L"0 espacée … 4 serrée") + L"\n" +
+                              Traduit(L"marginalité ↓") + L" " + Traduit(L"0 loin du bord … 4 le long du bord") +
+                              L"\n\n" +
+                              Traduit(L"Chaque case : victoires moins défaites de ce joueur avec une flotte de cette "
+                                      L"classe. Clic gauche +1, clic droit −1. Gris : le moins attendu ; rouge : le "
+                                      L"plus attendu.");
+    // Set only when it differs: the card is laid out at every repaint.
+    const int largeur = std::max(1, m_texteAxes->GetSize().x);
+    if (m_axes != axes || m_largeurAxes != largeur) {
+        m_axes = axes;
+        m_largeurAxes = largeur;
+        m_texteAxes->SetLabel(axes);
+        m_texteAxes->Wrap(largeur);
+    }
+    const TPersonnalite& perso = Joueur2().luiMeme.personnalite;
+    const std::wstring appris =
+        Traduit(L"Type de grille préféré par le joueur") + L" (" + perso.Nom() + L")\n" + ResumeApprentissage(perso);
+    if (m_texteAppris->GetValue() != appris) m_texteAppris->ChangeValue(appris);
 }

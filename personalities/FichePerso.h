@@ -1,6 +1,8 @@
 // The personality card: who plays as the second side, the two preference
 // charts, and the commands to create, delete and erase players.
 #pragma once
+#include <string>
+
 #include <wx/frame.h>
 
 struct TPersonnalite;
@@ -8,6 +10,7 @@ class Tgraphique;
 class wxButton;
 class wxOwnerDrawnComboBox;
 class wxStaticText;
+class wxTextCtrl;
 
 class FichePerso : public wxFrame {
 public:
@@ -16,6 +19,9 @@ public:
 
     void RemplitListe();
     void Dispose();
+    // Beside the charts: how to read them, and what the computer learned
+    // about the chosen player, in the current language.
+    void MontreAppris();
 
     void OnPaint(wxPaintEvent& event);
     void OnEffacePersonnalite(wxCommandEvent& event);
@@ -30,10 +36,15 @@ public:
     wxStaticText* m_texteScore = nullptr;
     wxStaticText* m_texteX = nullptr;
     wxStaticText* m_texteY = nullptr;
+    wxStaticText* m_texteAxes = nullptr;  // the axes' names and directions, the legend
+    wxTextCtrl* m_texteAppris = nullptr;  // the sentences on the chosen player
     wxButton* m_boutonEfface = nullptr;
     wxButton* m_boutonSupprime = nullptr;
-    int m_largeur = 200;
+    int m_largeur = 200;  // the charts' column; the explanations stand to its right
+    static constexpr int LargeurExplications = 240;
 
 private:
+    std::wstring m_axes;  // the axes' text as last set, before wrapping
+    int m_largeurAxes = 0;
     wxDECLARE_EVENT_TABLE();
 };

@@ -117,6 +117,8 @@ public:
     // The chart's colour for a level 0..5, and the level of a cell.
     static wxColour CouleurNiveau(int niveau);
     static int NiveauCellule(const TPersonnalite& p, int colonne, int ligne);
+    // A cell's value as written in it: whole numbers as such.
+    static wxString TexteValeur(float valeur);
 
     TCase (*m_cases)[TailleMaxGrille] = nullptr;  // the shown grid's squares [colonne][ligne]
     TPersonnalite* m_personnalite = nullptr;

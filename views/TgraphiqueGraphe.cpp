@@ -1,9 +1,11 @@
 // The personality chart: each cell of a preference table coloured by how
-// much it is preferred relative to the rest of the table.
+// much it is preferred relative to the rest of the table, with its value
+// written in it so that every click shows at once.
 #include <algorithm>
 #include <cmath>
 
 #include <wx/dc.h>
+#include <wx/font.h>
 
 #include "app/Apparence.h"
 #include "personalities/Personnalite.h"
@@ -23,8 +25,30 @@ int Tgraphique::NiveauCellule(const TPersonnalite& p, int colonne, int ligne) {
     return static_cast<int>(x);
 }
 
+wxString Tgraphique::TexteValeur(float valeur) {
+    if (!std::isfinite(valeur)) return "?";
+    // Learning and clicks move cells by whole units; a file may hold others.
+    if (valeur == std::round(valeur) && std::fabs(valeur) < 1e6f)
+        return wxString::Format("%d", static_cast<int>(valeur));
+    return wxString::Format("%.2g", static_cast<double>(valeur));
+}
+
 void Tgraphique::DessineCellule(wxDC& dc, int colonne, int ligne) {
     if (!m_personnalite || colonne >= NbNiveaux || ligne >= NbNiveaux) return;
-    DessineCarre(dc, CoinCase(colonne, ligne), TailleCase(),
-                 CouleurNiveau(NiveauCellule(*m_personnalite, colonne, ligne)));
+    const wxRealPoint coin = CoinCase(colonne, ligne);
+    DessineCarre(dc, coin, TailleCase(), CouleurNiveau(NiveauCellule(*m_personnalite, colonne, ligne)));
+
+    // The value in the cell's lower half, the centre left to the colour.
+    const wxPoint a = PlateauVersEcran(coin);
+    const wxPoint b = PlateauVersEcran(coin + wxRealPoint(TailleCase(), TailleCase()));
+    const int hauteur = (b.y - a.y) / 2 - 2;
+    if (hauteur < 8 || b.x - a.x < 12) return;  // too small to be read
+    wxFont police = dc.GetFont().IsOk() ? dc.GetFont() : *wxNORMAL_FONT;
+    police.SetPixelSize(wxSize(0, std::min(hauteur, 16)));
+    dc.SetFont(police);
+    dc.SetTextForeground(*wxBLACK);
+    const wxString texte = TexteValeur(m_personnalite->preference[colonne][ligne]);
+    const wxSize t = dc.GetTextExtent(texte);
+    if (t.x > b.x - a.x - 2) return;
+    dc.DrawText(texte, (a.x + b.x - t.x) / 2, (a.y + b.y) / 2 + 2);
 }

@@ -40,6 +40,8 @@ void Tgraphique::OnClic(wxMouseEvent& event) {
         if (colonne < NbNiveaux && ligne < NbNiveaux) {
             const float delta = event.GetEventType() == wxEVT_RIGHT_DOWN ? -1.0f : 1.0f;
             ModifiePreference(m_machine ? Joueur1() : Joueur2(), colonne, ligne, delta);
+            // The card's sentences say what the record now means.
+            if (GetParent()) GetParent()->Refresh(false);
         }
     } else if (!m_machine && m_cases) {
         RafraichitCases(m_curseur, p);

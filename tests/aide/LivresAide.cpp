@@ -77,6 +77,32 @@ std::vector<wxString> Cibles(const wxString& page)
     return cibles;
 }
 
+// Every addition to the game has its section, with a heading or a
+// paragraph of its own, in every book; and no book still says what the
+// game no longer does.
+void VerifieSections(const wxString& archive, const wxString& livre)
+{
+    const char* const sections[] = {"clavier", "barre-etat", "progression", "dernier-tir",
+                                    "couleur-touche", "revelation", "lecon",
+                                    "question-enregistrer", "reprise", "expert", "lecture-fiche"};
+    for (const char* id : sections) {
+        wxRegEx section(wxString("<(h3|p) id=\"") + id + "\"><a name=\"" + id + "\"></a>[^<]*[[:alpha:]]",
+                        wxRE_ADVANCED);
+        if (!section.Matches(livre))
+            Echec(archive + ": pas de section " + id);
+    }
+    const wxString perimes[] = {
+        wxString::FromUTF8("Tout le reste se fait à la souris"),
+        "Everything else is done with the mouse",
+        wxString::FromUTF8("Todo lo demás se hace con el ratón"),
+        "(sans enregistrer)", "(without saving)", "(sin guardar)",
+        "sans rien enregistrer", "without saving anything", "sin guardar nada",
+        "ce qui est normal", "which is quite\nnormal", "lo cual es normal"};
+    for (const wxString& perime : perimes)
+        if (livre.Contains(perime))
+            Echec(archive + ": dit encore \"" + perime + "\"");
+}
+
 std::set<wxString> VerifieLivre(const wxString& dossier, const wxString& langue,
                                 const wxString& nom, const std::vector<wxString>& autresNoms)
 {
@@ -132,6 +158,7 @@ std::set<wxString> VerifieLivre(const wxString& dossier, const wxString& langue,
     // plain text), UTF-8, declared as such, with a title, and its links and
     // pictures inside the archive.
     wxFileSystem fs;
+    wxString livreEntier;
     for (wxString f = fs.FindFirst(archive + "#zip:*.html", wxFILE); !f.empty(); f = fs.FindNext()) {
         const wxString page = f.AfterLast(':');
         pages.insert(page);
@@ -148,6 +175,7 @@ std::set<wxString> VerifieLivre(const wxString& dossier, const wxString& langue,
             Echec(f + ": pas en UTF-8");
             continue;
         }
+        livreEntier += texte;
         if (!texte.Lower().Contains("charset=utf-8"))
             Echec(f + ": encodage non declare");
         if (!texte.Lower().Contains("<title>"))
@@ -171,6 +199,7 @@ std::set<wxString> VerifieLivre(const wxString& dossier, const wxString& langue,
     }
     if (pages.empty())
         Echec(archive + ": aucune page");
+    VerifieSections(archive, livreEntier);
     return pages;
 }
 

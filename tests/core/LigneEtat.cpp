@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PartieEtat.h"
+#include "game/LeconPartie.h"
 #include "game/LigneEtat.h"
 #include "game/Partie.h"
 #include "model/Tir.h"
@@ -252,11 +253,18 @@ TEST_F(LigneEtat, LaFinDitQuiGagneEtPourquoi) {
         ASSERT_FALSE(partieEnCours);
         ASSERT_EQ(fenetre_.annoncesFin.size(), 1u);
         const std::wstring& texte = k.texte;
-        EXPECT_EQ(fenetre_.annoncesFin[0].texte, texte);
+        // Then what the game taught the computer: the class it read in the
+        // human's fleet, expected more after a win, less after a loss.
+        const std::wstring lecon = LeconPartie(k.texte.rfind(L"Machine2 gagne", 0) == 0);
+        EXPECT_TRUE(Commence(lecon, L"L'ordinateur a lu votre flotte : une flotte ")) << lecon;
+        EXPECT_TRUE(Finit(lecon, k.texte.rfind(L"Machine2 gagne", 0) == 0 ? L"il s'y attendra davantage."
+                                                                       : L"il s'y attendra moins."))
+            << lecon;
+        EXPECT_EQ(fenetre_.annoncesFin[0].texte, texte + L"\n\n" + lecon);
         EXPECT_EQ(fenetre_.annoncesFin[0].titre, L"Fin de partie");
         // The status line leaves out where the unfound ships are: the grid shows them.
         const size_t point = texte.find(L". Les bateaux");
-        EXPECT_EQ(Etat(), texte.substr(0, point) + Lancer);
+        EXPECT_EQ(Etat(), texte.substr(0, point) + L" \u2014 " + lecon + Lancer);
         // No box of a single machine game here, and the log keeps its two lines.
         for (const auto& m : fenetre_.messages) EXPECT_NE(m.titre, L"Fin de partie");
         EXPECT_EQ(vue_.montree, &Joueur1().luiMeme.grille);

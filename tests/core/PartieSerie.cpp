@@ -40,8 +40,8 @@ TEST_F(PartieSerie, LaProgressionEtLeBilanDansLesTroisLangues) {
          L"Série interrompue — parties jouées : 36/100 — victoires : Machine1 20, Machine2 16"},
         {1, L"Game 37/100 — wins: Machine1 20, Machine2 16",
          L"Series stopped — games played: 36/100 — wins: Machine1 20, Machine2 16"},
-        {2, L"Partida 37/100 — victorias: Machine1 20, Machine2 16",
-         L"Serie interrumpida — partidas jugadas: 36/100 — victorias: Machine1 20, Machine2 16"},
+        {2, L"Partido 37/100 — victorias: Machine1 20, Machine2 16",
+         L"Serie interrumpida — partidos jugados: 36/100 — victorias: Machine1 20, Machine2 16"},
     };
     for (const Cas& c : cas) {
         TDictionnaire::LangueCourante() = static_cast<TLangue>(c.langue);

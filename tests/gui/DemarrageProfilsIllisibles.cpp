@@ -46,13 +46,19 @@ protected:
     // The next message boxes are answered `reponse`; their texts are kept.
     void Repond(int reponse) {
         FixeReponseDialogues([this, reponse](wxDialog* d) {
-            if (auto* m = dynamic_cast<wxMessageDialogBase*>(d)) vues_.push_back(m->GetMessage());
+            if (auto* m = dynamic_cast<wxMessageDialogBase*>(d)) {
+                vues_.push_back(m->GetMessage());
+                // Labels of the game's own, not the toolkit's defaults.
+                boutons_.push_back((m->HasCustomLabels() ? "" : "toolkit ") + m->GetYesLabel() + "/" +
+                                   m->GetNoLabel());
+            }
             return reponse;
         });
     }
 
     std::string dossier_, fichier_;
     std::vector<wxString> vues_;
+    std::vector<wxString> boutons_;  // each box's yes and no buttons
 };
 
 const Octets Club = Enregistrement(L"Machine1", 900, 400, 7.0f) + Enregistrement(L"Zoé", 80, 30) +
@@ -90,6 +96,8 @@ TEST_F(IllisibleTest, UnFichierQuiNeSeLitPasResteEtEnregistrerDemande) {
     EXPECT_EQ(vues_[0], L"Ce fichier n'a pas pu être lu au démarrage : l'enregistrer remplacera tout ce "
                         L"qu'il contient. Continuer ?");
     EXPECT_EQ(LitFichier(fichier_), Club);
+    // Its buttons speak the game's language, whatever the system's.
+    EXPECT_EQ(boutons_, std::vector<wxString>{"Oui/Non"});
 
     // Yes replaces it, and the next Save no longer asks.
     Repond(wxID_YES);

@@ -66,11 +66,12 @@ TEST_F(FenetreTest, LesCommandesDeLAideParlentLaLangueDuJeu) {
         int langue;
         const wchar_t* contenu;
         const wchar_t* recherche;
+        const wchar_t* titre;  // the window's title, before the page's
     };
     // The toolkit's own catalogue; English is its own language.
-    for (const Cas c :
-         {Cas{0, L"Table des matières", L"Chercher"}, Cas{2, L"Contenidos", L"Buscar"},
-          Cas{1, L"Contents", L"Search"}, Cas{0, L"Table des matières", L"Chercher"}}) {
+    for (const Cas c : {Cas{0, L"Table des matières", L"Chercher", L"Aide : "},
+                        Cas{2, L"Contenidos", L"Buscar", L"Ayuda: "}, Cas{1, L"Contents", L"Search", L"Help: "},
+                        Cas{0, L"Table des matières", L"Chercher", L"Aide : "}}) {
         SCOPED_TRACE(c.langue);
         TDictionnaire::LangueCourante() = static_cast<TLangue>(c.langue);
         Commande(ID_AIDE);
@@ -80,6 +81,8 @@ TEST_F(FenetreTest, LesCommandesDeLAideParlentLaLangueDuJeu) {
         ASSERT_GE(onglets->GetPageCount(), 3u);
         EXPECT_EQ(onglets->GetPageText(0), c.contenu);
         EXPECT_EQ(onglets->GetPageText(2), c.recherche);
+        EXPECT_TRUE(AttendsQue([&f, &c] { return f.m_aide->GetFrame()->GetTitle().StartsWith(c.titre); }))
+            << f.m_aide->GetFrame()->GetTitle();
         FermeAide(f);
     }
 }

@@ -1,6 +1,7 @@
 // The "Adversaire expert" item of the Outils menu: its label in the three
 // languages, and its state kept between two runs of the window.
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 
 #include "ai/Expert.h"
 #include "app/MainFrame.h"
@@ -23,13 +24,42 @@ TEST_F(FenetreTest, AdversaireExpertRelabelliseDansLesTroisLangues) {
     wxMenuBar* barre = Principale().GetMenuBar();
     ASSERT_NE(barre->FindItem(ID_EXPERT), nullptr);
     EXPECT_TRUE(barre->FindItem(ID_EXPERT)->IsCheckable());
-    const std::pair<int, const char*> langues[] = {
-        {ID_ENGLISH, "Expert opponent"}, {ID_ESPAGNOL, "Adversario experto"}, {ID_FRANCAIS, "Adversaire expert"}};
-    for (const auto& [langue, libelle] : langues) {
-        Commande(langue);
+    const struct {
+        int langue;
+        const char *libelle, *aide;
+    } langues[] = {
+        {ID_ENGLISH, "Expert opponent", "The computer aims using all it learned of how you lay out your fleet"},
+        {ID_ESPAGNOL, "Adversario experto", "El ordenador apunta con todo lo que aprendió de cómo coloca usted su flota"},
+        {ID_FRANCAIS, "Adversaire expert", "L'ordinateur vise avec tout ce qu'il a appris de votre façon de disposer"}};
+    for (const auto& l : langues) {
+        Commande(l.langue);
         ASSERT_TRUE(Repeint());
-        EXPECT_EQ(barre->GetLabel(ID_EXPERT), wxString::FromUTF8(libelle));
+        EXPECT_EQ(barre->GetLabel(ID_EXPERT), wxString::FromUTF8(l.libelle));
+        // The menu's help says what the item changes, in the same language.
+        EXPECT_TRUE(barre->GetHelpString(ID_EXPERT).StartsWith(wxString::FromUTF8(l.aide)))
+            << barre->GetHelpString(ID_EXPERT);
     }
+}
+
+TEST_F(FenetreTest, AdversaireExpertSAnnonceSurLaBarreDEtat) {
+    wxStatusBar* etat = Principale().GetStatusBar();
+    ASSERT_NE(etat, nullptr);
+    const wxString avant = etat->GetStatusText(0);
+    Clique(true);
+    EXPECT_EQ(etat->GetStatusText(0),
+              wxString::FromUTF8("Adversaire expert activé : l'ordinateur vise avec tout ce qu'il a appris de vous — ") +
+                  avant);
+    // Switched again, the line says the new state only, before what it said.
+    Clique(false);
+    EXPECT_EQ(etat->GetStatusText(0),
+              wxString::FromUTF8("Adversaire expert désactivé : l'ordinateur vise comme d'habitude — ") + avant);
+    // And in the language chosen afterwards.
+    Commande(ID_ENGLISH);
+    ASSERT_TRUE(Repeint());
+    EXPECT_TRUE(etat->GetStatusText(0).StartsWith("Expert opponent off: the computer aims as usual — "))
+        << etat->GetStatusText(0);
+    Commande(ID_FRANCAIS);
+    ASSERT_TRUE(Repeint());
 }
 
 TEST_F(FenetreTest, AdversaireExpertGardeSonEtatAuRedemarrage) {

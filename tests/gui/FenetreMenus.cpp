@@ -42,7 +42,10 @@ const Menu menus[] = {
       {wxID_SEPARATOR, L"", L"", wxITEM_SEPARATOR},
       {ID_PERSONNALITE, L"&Personnalité", L"personnalité", wxITEM_NORMAL},
       {wxID_SEPARATOR, L"", L"", wxITEM_SEPARATOR},
-      {ID_EXPERT, L"Adversaire expert", L"Adversaire expert", wxITEM_CHECK}}},
+      {ID_EXPERT, L"Adversaire expert",
+       L"L'ordinateur vise avec tout ce qu'il a appris de votre façon de disposer la flotte ; "
+       L"les règles et l'apprentissage ne changent pas",
+       wxITEM_CHECK}}},
     {L"Mode",
      {{ID_MODE_HOMME, L"Machine <-> &homme", L"Machine / homme", wxITEM_RADIO},
       {ID_MODE_SERIE, L"Machine / Machine (100)", L"Machine / Machine (200 parties)", wxITEM_RADIO},

@@ -152,7 +152,7 @@ TEST_F(SerieFenetre, LesMemesCoupsQueSansFenetreComptesPartieParPartie) {
     EXPECT_TRUE(ProgressionEntiere());
     Commande(ID_ESPAGNOL);
     ASSERT_TRUE(Repeint());
-    EXPECT_EQ(Progression(), L"Partida 100/100 — victorias: " + scores);
+    EXPECT_EQ(Progression(), L"Partido 100/100 — victorias: " + scores);
     EXPECT_TRUE(ProgressionEntiere());
 }
 

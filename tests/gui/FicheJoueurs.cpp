@@ -16,7 +16,8 @@ namespace {
 TEST_F(FicheTest, LaFicheAttendCacheeAGaucheDeLaFenetre) {
     FichePerso& fiche = Fiche();
     EXPECT_FALSE(fiche.IsShown());
-    EXPECT_EQ(fiche.GetSize(), wxSize(200, 470));
+    EXPECT_EQ(fiche.GetSize(), wxSize(fiche.m_largeur + FichePerso::LargeurExplications, 470));
+    EXPECT_EQ(fiche.m_largeur, 200);
     EXPECT_EQ(fiche.m_choixJoueur->GetPosition(), wxPoint(5, 5));
     EXPECT_TRUE(fiche.m_choixJoueur->HasFlag(wxTE_PROCESS_ENTER));
     EXPECT_EQ(fiche.m_choixJoueur->GetName(), "comboBox");

@@ -20,6 +20,7 @@
 #include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
+#include "game/LeconPartie.h"
 #include "game/LigneEtat.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Composition.h"
@@ -345,6 +346,12 @@ TEST_F(SuiviPartie, LaBoiteDeFinDitQuiGagneEtPourquoiSousUnTitre) {
         ASSERT_FALSE(boites.empty());
         EXPECT_TRUE(boites.back().first.StartsWith(k.debut)) << boites.back().first;
         EXPECT_EQ(boites.back().second, "Fin de partie");
+        // And what the game taught the computer about the human's layout,
+        // in the box and on the status line.
+        const wxString lecon = LeconPartie(wxString(k.nom) == "win");
+        EXPECT_TRUE(lecon.StartsWith(L"L'ordinateur a lu votre flotte : une flotte ")) << lecon;
+        EXPECT_TRUE(boites.back().first.EndsWith("\n\n" + lecon)) << boites.back().first;
+        EXPECT_TRUE(Etat().Contains(lecon)) << Etat();
         // Every other box has a title too: the window's name when the game gives none.
         for (size_t i = 0; i + 1 < boites.size(); ++i) {
             EXPECT_EQ(boites[i].second, "Bataille navale") << boites[i].first;
