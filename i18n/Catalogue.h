@@ -7,3 +7,5 @@ void RemplitCatalogue(TDictionnaire& d, int longueurSerie);
 void RemplitCatalogueAjouts(TDictionnaire& d);
 // Among the added rows: the texts of the status line and of the end of a game.
 void RemplitCatalogueSuivi(TDictionnaire& d);
+// Among the added rows: the fleet laid out in one step, the Esc question.
+void RemplitCatalogueFlotte(TDictionnaire& d);
