@@ -8,8 +8,10 @@
 #include "model/Hasard.h"
 
 namespace {
-// Whole fleets drawn before the draw settles for ship after ship.
-constexpr int EssaisFlotteEntiere = 200000;
+// Whole fleets drawn before the draw settles for ship after ship. The
+// most crowded rules (free shapes on 10 squares) take some 33 000 on average,
+// a tenth of a second: running out is a chance of about e^-30.
+constexpr int EssaisFlotteEntiere = 1000000;
 constexpr int EssaisSuccessifs = 1000;
 
 bool Voisines(const TPosition& a, const TPosition& b, TForme forme) {
@@ -47,7 +49,7 @@ bool EnLigne(const std::vector<TPosition>& cases) {
 // Squares taken by a ship or touching one, as the draw goes.
 class TOccupation {
 public:
-    explicit TOccupation(int cote) : cote_(cote), prises_(static_cast<size_t>(cote * cote), false) {}
+    explicit TOccupation(int cote) : cote_(cote) {}
     bool Libre(const std::vector<TPosition>& bateau) const {
         for (const TPosition& c : bateau)
             if (prises_[Indice(c.colonne, c.ligne)]) return false;
@@ -65,7 +67,8 @@ public:
 private:
     size_t Indice(int x, int y) const { return static_cast<size_t>(x * cote_ + y); }
     int cote_;
-    std::vector<bool> prises_;
+    // No allocation: a draw makes tens of thousands of them.
+    std::array<bool, TailleMaxGrille * TailleMaxGrille> prises_{};
 };
 
 // The sizes to place, largest first: a draw that fails tends to fail early.
@@ -131,16 +134,21 @@ TPlanFlotte TireFlotte(int cote, TForme forme, const std::array<int32_t, 4>& com
     // Each ship drawn among all its places, the fleet thrown away as soon as
     // two ships touch: every legal fleet comes out with the same chance (the
     // ships of one size are told apart only by their order, the same for all).
+    std::vector<const std::vector<TPosition>*> poses;
     for (int essai = 0; essai < EssaisFlotteEntiere; ++essai) {
         TOccupation occupation(cote);
-        TPlanFlotte plan;
+        poses.clear();
         for (int t : tailles) {
             const auto& bateau = choix(t);
             if (!occupation.Libre(bateau)) break;
             occupation.Pose(bateau);
-            plan.push_back(bateau);
+            poses.push_back(&bateau);
         }
-        if (plan.size() == tailles.size()) return plan;
+        if (poses.size() == tailles.size()) {
+            TPlanFlotte plan;
+            for (const auto* bateau : poses) plan.push_back(*bateau);
+            return plan;
+        }
     }
     // A grid too crowded for that: each ship among the places still free.
     for (int essai = 0; essai < EssaisSuccessifs; ++essai) {
