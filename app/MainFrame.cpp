@@ -16,6 +16,7 @@
 #include "app/Repertoires.h"
 #include "commands/Identifiants.h"
 #include "commands/Images.h"
+#include "game/FlotteToutePrete.h"
 #include "game/Joueur.h"
 #include "game/LigneEtat.h"
 #include "i18n/Dictionnaire.h"
@@ -56,6 +57,7 @@ MainFrame::MainFrame()
 
 void MainFrame::Construit() {
     TDictionnaire::LangueCourante() = LangueSysteme();
+    OublieDerniereFlotte();  // a new window, a new session
     // No window of the game asks for update events; sent to every tool and
     // menu at each idle time, they would cost a fair share of every yield
     // during machine play.

@@ -9,6 +9,7 @@
 #include "game/FenetreJeu.h"
 
 class wxButton;
+class wxIdleEvent;
 class wxKeyEvent;
 class wxMenuEvent;
 class wxNavigationKeyEvent;
@@ -65,6 +66,15 @@ public:
     void OnArreteCommande(wxCommandEvent& event) { OnArrete(event); }
     void OnPersonnalite(wxCommandEvent& event);
     void OnExpert(wxCommandEvent& event);  // "Adversaire expert", kept between runs
+    // The human's fleet in one step, and whether either command may run now.
+    void OnReprendreFlotte(wxCommandEvent& event);
+    void OnFlotteHasard(wxCommandEvent& event);
+    void OnRepos(wxIdleEvent& event);
+    void MajFlotteToutePrete();
+    // Esc meant for the play: a game against the computer is given up only
+    // once the player says so; machine play stops at once.
+    void OnEchap(wxEvent& event);
+    bool ConfirmeAbandon();
     void OnFrancais(wxCommandEvent& event);
     void OnEnglish(wxCommandEvent& event);
     void OnEspagnol(wxCommandEvent& event);

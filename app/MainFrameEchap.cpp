@@ -1,9 +1,12 @@
-// Whether an Esc press is meant for the play in this window, and the open
-// menus that decide it.
+// Whether an Esc press is meant for the play in this window, the open menus
+// that decide it, and the question before a game is given up on it.
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 
 #include "app/MainFrame.h"
+#include "game/Partie.h"
+#include "i18n/Dictionnaire.h"
 
 bool MainFrame::EchapPourLaPartie(const wxKeyEvent& touche) const {
     // An open menu takes Esc to close itself.
@@ -28,4 +31,18 @@ void MainFrame::OnMenuOuvert(wxMenuEvent& event) {
 void MainFrame::OnMenuFerme(wxMenuEvent& event) {
     if (m_menusOuverts > 0) --m_menusOuverts;
     event.Skip();
+}
+
+void MainFrame::OnEchap(wxEvent& event) {
+    // A stray key must not cost a game: asked first, and asked again of
+    // the state once answered.
+    if (ArretAbandonnePartie() && (!ConfirmeAbandon() || !ArretAbandonnePartie())) return;
+    OnArrete(event);
+}
+
+bool MainFrame::ConfirmeAbandon() {
+    wxMessageDialog question(this, Traduit(L"Abandonner la partie ?"), Traduit(L"Arrête"),
+                             wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE);
+    question.SetYesNoLabels(wxString(Traduit(L"Abandonner")), wxString(Traduit(L"Continuer")));
+    return question.ShowModal() == wxID_YES;
 }

@@ -50,6 +50,8 @@ void MainFrame::Relabelle() {
         {ID_QUALITES, retraduit(L"&Qualités de la grille")},
         {ID_LANCE, retraduit("Lance une partie") + "\tCtrl+N"},
         {ID_ARRETE, retraduit(L"Arrête")},
+        {ID_REPRENDRE_FLOTTE, retraduit(L"Reprendre ma dernière flotte") + "\tCtrl+R"},
+        {ID_FLOTTE_HASARD, retraduit("Flotte au hasard") + "\tCtrl+H"},
         {ID_PERSONNALITE, retraduit(L"&Personnalité")},
         {ID_EXPERT, retraduit("Adversaire expert")},
         {ID_QUITTER, retraduit("Quitter") + "\tCtrl+Q"},
@@ -82,6 +84,8 @@ void MainFrame::Relabelle() {
                                                      {ID_ENREGISTRER, L"Sauve le fichier en cours"},
                                                      {ID_LANCE, L"Lance une partie"},
                                                      {ID_ARRETE, L"Arrête"},
+                                                     {ID_REPRENDRE_FLOTTE, L"Reprendre ma dernière flotte"},
+                                                     {ID_FLOTTE_HASARD, L"Flotte au hasard"},
                                                      {ID_AIDE, L"Aide"},
                                                      {ID_PERSONNALITE, L"Personnalité"},
                                                      {ID_QUITTER, L"Quitter"}};
@@ -96,5 +100,6 @@ void MainFrame::Relabelle() {
     // The status line is made again in the new language.
     if (GetStatusBar()) SetStatusText(TexteLigneEtat(), 0);
 
+    MajFlotteToutePrete();
     m_majLibelles = false;
 }

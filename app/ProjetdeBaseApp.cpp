@@ -23,6 +23,6 @@ int ProjetdeBaseApp::FilterEvent(wxEvent& event) {
     // Anywhere else Esc does what the toolkit does: close the menu, the
     // dialog, the help window.
     if (!fenetre || !fenetre->EchapPourLaPartie(touche)) return Event_Skip;
-    fenetre->OnArrete(event);
+    fenetre->OnEchap(event);
     return Event_Processed;
 }

@@ -35,7 +35,9 @@ enum IdentifiantCommande : int {
     ID_ECHAP,
     ID_FERMER_APROPOS,
     ID_EXPERT,
-    ID_DERNIER_RESERVE = ID_EXPERT
+    ID_REPRENDRE_FLOTTE,
+    ID_FLOTTE_HASARD,
+    ID_DERNIER_RESERVE = ID_FLOTTE_HASARD
 };
 
 // Keeps wxNewId from ever giving out one of the numbers above. Safe to call

@@ -6,12 +6,14 @@
 #include "resources/xpm/english.xpm"
 #include "resources/xpm/enregistrer.xpm"
 #include "resources/xpm/espagnol.xpm"
+#include "resources/xpm/flotte_hasard.xpm"
 #include "resources/xpm/francais.xpm"
 #include "resources/xpm/icone.xpm"
 #include "resources/xpm/lance.xpm"
 #include "resources/xpm/ouvrir.xpm"
 #include "resources/xpm/personnalite.xpm"
 #include "resources/xpm/quitter.xpm"
+#include "resources/xpm/reprendre_flotte.xpm"
 
 wxBitmap ImageOutil(Dessin dessin) {
     switch (dessin) {
@@ -25,6 +27,8 @@ wxBitmap ImageOutil(Dessin dessin) {
         case Dessin::Personnalite: return wxBitmap(personnalite_xpm);
         case Dessin::Aide: return wxBitmap(aide_xpm);
         case Dessin::Quitter: return wxBitmap(quitter_xpm);
+        case Dessin::ReprendreFlotte: return wxBitmap(reprendre_flotte_xpm);
+        case Dessin::FlotteHasard: return wxBitmap(flotte_hasard_xpm);
     }
     return wxBitmap();
 }

@@ -14,7 +14,9 @@ enum class Dessin {
     Espagnol,      // the Spanish flag
     Personnalite,  // a small figure on a blue ground
     Aide,          // a question mark
-    Quitter        // a white figure on a green ground
+    Quitter,       // a white figure on a green ground
+    ReprendreFlotte,  // a small fleet on a grid, with a turning arrow
+    FlotteHasard      // a die
 };
 
 wxBitmap ImageOutil(Dessin dessin);  // 16 x 16

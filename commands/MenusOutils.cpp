@@ -6,6 +6,7 @@
 
 #include "app/MainFrame.h"
 #include "commands/Expert.h"
+#include "commands/FlotteToutePrete.h"
 #include "commands/Identifiants.h"
 #include "commands/Images.h"
 
@@ -29,6 +30,7 @@ void MainFrame::ConstruitMenus() {
     outils->AppendCheckItem(ID_ARRETE, wxString::FromUTF8("Arrête"), wxString::FromUTF8("Arrête"));
     outils->Check(ID_ARRETE, true);
     outils->AppendSeparator();
+    AjouteArticlesFlotte(outils);
     outils->Append(ID_PERSONNALITE, wxString::FromUTF8("&Personnalité"),
                    wxString::FromUTF8("personnalité"));
     AjouteArticleExpert(outils);
@@ -84,6 +86,7 @@ void MainFrame::ConstruitOutils() {
     barre->AddTool(ID_ARRETE, arreteTexte, arrete, arrete, wxITEM_RADIO, arreteTexte);
     barre->AddTool(ID_LANCE, "Lance une partie", lance, lance, wxITEM_RADIO, "Lance une partie");
     barre->AddSeparator();
+    AjouteOutilsFlotte(barre);
     barre->AddTool(ID_FRANCAIS, francaisTexte, francais, francais, wxITEM_RADIO, francaisTexte);
     barre->AddTool(ID_ENGLISH, "English", english, english, wxITEM_RADIO, "English");
     barre->AddTool(ID_ESPAGNOL, espagnolTexte, espagnol, espagnol, wxITEM_RADIO, espagnolTexte);

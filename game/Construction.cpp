@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/FenetreJeu.h"
+#include "game/FlotteToutePrete.h"
 #include "game/Joueur.h"
 #include "game/LigneEtat.h"
 #include "game/Partie.h"
@@ -113,6 +114,7 @@ bool AfficheEtatFlottille() {
         fenetre.AjouteJournal(Traduit(ConseilLancement()) + L"\n");
         ActiveConstruction(false);
         EtatFlotteTerminee();
+        NoteFlotteTerminee();
         return true;
     }
     EtatConstruction();

@@ -38,6 +38,18 @@ void ModeMachine() {
 
 void Lance() { LanceParties(modeSerie ? LongueurSerie : 1); }
 
+void PrepareCamps() {
+    // Each side models the player it faces now, whatever changed since.
+    Joueur1().adversaire.nom = Joueur2().nom;
+    Joueur2().adversaire.nom = Joueur1().nom;
+    if (!partiePreparee) {
+        Joueur1().Reinitialise();
+        Joueur2().Reinitialise();
+        DonnePersonnalitesAuxCamps();
+        partiePreparee = true;
+    }
+}
+
 void LanceParties(int nombre) {
     // Never nested: a run, or the computer laying out its fleet, is going on.
     if (partieEnCours || LancementEnCours()) return;
@@ -49,15 +61,7 @@ void LanceParties(int nombre) {
     partieEnCours = true;
     interruption = false;
 
-    // Each side models the player it faces now, whatever changed since.
-    Joueur1().adversaire.nom = Joueur2().nom;
-    Joueur2().adversaire.nom = Joueur1().nom;
-    if (!partiePreparee) {
-        Joueur1().Reinitialise();
-        Joueur2().Reinitialise();
-        DonnePersonnalitesAuxCamps();
-        partiePreparee = true;
-    }
+    PrepareCamps();
     Fenetre().DemandeMajLibelles();
     Fenetre().Redessine();
     // The human never sees the computer's fleet.
@@ -124,6 +128,12 @@ bool TirMachine(TJoueur& tireur, TJoueur& cible) {
     const int32_t code = ResoudTir(c.colonne, c.ligne, cible.luiMeme, tireur.adversaire);
     TraiteReponse(c, cible, code);
     return FlotteComplete(tireur.adversaire.bateaux);
+}
+
+bool ArretAbandonnePartie() {
+    // The same cases as the stop command's below.
+    if (MachineEnJeu()) return false;
+    return LancementEnCours() || partieEnCours || (modeHumain && partiePreparee);
 }
 
 void Arrete() {

@@ -4,3 +4,6 @@
 
 // Lance() with `nombre` games when the mode is machine against machine.
 void LanceParties(int nombre);
+// The two sides set up for the next game, unless they are already: the
+// launch, and the commands that lay out the human's fleet before it.
+void PrepareCamps();

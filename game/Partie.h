@@ -21,6 +21,9 @@ void ModeSerie();
 void ModeMachine();
 void Lance();     // "Lance une partie"
 void Arrete();    // "Arrête" and Esc
+// The stop command would now end a game against the human, counted and
+// learned: Esc asks first then. Machine play stops without a question.
+bool ArretAbandonnePartie();
 
 // Announces the winner, as every end of game does: its name, then its name and "gagne".
 void AnnonceGagnant(const TJoueur& gagnant);

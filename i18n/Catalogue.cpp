@@ -535,6 +535,7 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
                   L"Adversario experto");
     RemplitCatalogueSuivi(d);
     RemplitCatalogueAppris(d);
+    RemplitCatalogueFlotte(d);
 }
 
 void RemplitCatalogueSuivi(TDictionnaire& d) {

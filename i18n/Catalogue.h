@@ -10,3 +10,5 @@ void RemplitCatalogueSuivi(TDictionnaire& d);
 // Among the added rows: what the computer learned, in words (the card, the
 // end of a game, the expert).
 void RemplitCatalogueAppris(TDictionnaire& d);
+// Among the added rows: the fleet laid out in one step, the Esc question.
+void RemplitCatalogueFlotte(TDictionnaire& d);

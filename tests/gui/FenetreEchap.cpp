@@ -5,6 +5,7 @@
 #include <wx/odcombo.h>
 #include <wx/html/helpctrl.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include "app/MainFrame.h"
@@ -12,8 +13,11 @@
 #include "commands/Identifiants.h"
 #include "game/ChoixRegles.h"
 #include "game/EtatPartie.h"
+#include "game/Joueur.h"
+#include "i18n/Dictionnaire.h"
 #include "personalities/FichePerso.h"
 #include "personalities/ListePersonnalites.h"
+#include "tests/gui/ClicsPartie.h"
 #include "tests/gui/Environnement.h"
 
 namespace {
@@ -150,12 +154,109 @@ TEST_F(FenetreTest, PendantUneSerieEchapDansUnMenuLaisseJouerPuisArreteDansLaFen
         EXPECT_FALSE(interruption) << "the Esc meant for the menu stopped the series";
         echap();
     };
+    int questions = 0;
+    FixeReponseDialogues([&questions](wxDialog*) {
+        ++questions;
+        return wxID_NO;
+    });
     wxTheApp->Bind(wxEVT_IDLE, surveille);
     Commande(ID_LANCE);
     wxTheApp->Unbind(wxEVT_IDLE, surveille);
+    FixeReponseDialogues({});
+    EXPECT_EQ(questions, 0) << "a series stops at once";
     EXPECT_TRUE(envoye);
     EXPECT_TRUE(interruption);
     // Stopped in the third game.
     EXPECT_EQ(liste.Element(0).nbParties - avant, 3);
     ChoisitRegles(10, TForme::Droite);
+}
+
+namespace {
+void EchapDansLaFenetre(MainFrame& f) {
+    wxKeyEvent evenement = Touche(wxEVT_KEY_DOWN, WXK_ESCAPE);
+    evenement.SetEventObject(f.m_journal);
+    f.m_journal->GetEventHandler()->ProcessEvent(evenement);
+}
+}  // namespace
+
+TEST_F(FenetreTest, EchapContreLOrdinateurDemandeAvantDAbandonner) {
+    // A game against the computer, or its fleet being built, is given up
+    // only when the player says so; Continuer is the default and closing
+    // the box goes on too.
+    struct Cas {
+        const char* quand;
+        bool enJeu;
+        int reponse;
+        TLangue langue;
+    };
+    const Cas cas[] = {{"construction, Continuer", false, wxID_NO, TLangue::Francais},
+                       {"construction, box closed", false, wxID_CANCEL, TLangue::Francais},
+                       {"construction, Abandonner", false, wxID_YES, TLangue::Francais},
+                       {"game, Continuer", true, wxID_NO, TLangue::Espagnol},
+                       {"game, box closed", true, wxID_CANCEL, TLangue::Francais},
+                       {"game, Abandonner", true, wxID_YES, TLangue::Anglais}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quand);
+        MainFrame& f = Principale();
+        FenetreTest::SetUp();
+        Joueur1().Reinitialise();
+        Joueur2().Reinitialise();
+        if (k.enJeu) ASSERT_TRUE(ConstruitLaFlottille(f));
+        else Commande(ID_LANCE);
+        if (k.enJeu) Commande(ID_LANCE);
+        ASSERT_EQ(partieEnCours, k.enJeu);
+        ASSERT_TRUE(partiePreparee);
+        TDictionnaire::LangueCourante() = k.langue;
+        int questions = 0;
+        FixeReponseDialogues([&](wxDialog* dialogue) -> int {
+            auto* question = dynamic_cast<wxMessageDialogBase*>(dialogue);
+            if (!question) return wxID_CANCEL;
+            ++questions;
+            EXPECT_EQ(question->GetMessage(), wxString(Traduit(L"Abandonner la partie ?")));
+            EXPECT_EQ(question->GetYesLabel(), wxString(Traduit(L"Abandonner")));
+            EXPECT_EQ(question->GetNoLabel(), wxString(Traduit(L"Continuer")));
+            const long style = question->GetMessageDialogStyle();
+            EXPECT_TRUE((style & wxYES_NO) == wxYES_NO && (style & wxNO_DEFAULT) && !(style & wxCANCEL));
+            return k.reponse;
+        });
+        const wxString journal = Journal();
+        EchapDansLaFenetre(f);
+        FixeReponseDialogues({});
+        EXPECT_EQ(questions, 1);
+        if (k.reponse == wxID_YES) {
+            EXPECT_FALSE(partieEnCours);
+            EXPECT_FALSE(partiePreparee);
+            EXPECT_TRUE(Journal().Contains(Traduit(L"Partie interrompue") + Traduit(L" par ") + Joueur2().nom));
+            EXPECT_TRUE(Journal().EndsWith(Joueur1().nom + " " + Traduit(L"gagne") + "\n")) << Journal();
+        } else {
+            EXPECT_EQ(partieEnCours, k.enJeu) << "the game goes on";
+            EXPECT_TRUE(partiePreparee);
+            EXPECT_EQ(Journal(), journal) << "nothing said, nothing given up";
+        }
+        TDictionnaire::LangueCourante() = TLangue::Francais;
+        if (partiePreparee) Commande(ID_ARRETE);
+    }
+}
+
+TEST_F(FenetreTest, EchapArreteAussitotUnePartieMachine) {
+    for (const int mode : {ID_MODE_MACHINE, ID_MODE_SERIE}) {
+        SCOPED_TRACE(mode == ID_MODE_SERIE ? "series" : "one game");
+        MainFrame& f = Principale();
+        FenetreTest::SetUp();
+        ChoisitRegles(5, TForme::Droite);
+        Commande(mode);
+        int questions = 0;
+        FixeReponseDialogues([&questions](wxDialog* dialogue) -> int {
+            auto* message = dynamic_cast<wxMessageDialogBase*>(dialogue);
+            if (message && (message->GetMessageDialogStyle() & wxYES_NO)) ++questions;
+            return wxID_OK;
+        });
+        f.CallAfter([&f] { EchapDansLaFenetre(f); });
+        Commande(ID_LANCE);
+        FixeReponseDialogues({});
+        EXPECT_EQ(questions, 0);
+        EXPECT_TRUE(interruption);
+        EXPECT_FALSE(partieEnCours);
+        ChoisitRegles(10, TForme::Droite);
+    }
 }

@@ -260,16 +260,17 @@ TEST_F(PartieFenetre, LaFenetreSurvitAuxEvenementsPendantLePlacement) {
         const char* nom;
         std::function<void(MainFrame&)> envoie;
         bool abandon, ferme;
+        int reponseEchap = 0;  // to the question Esc asks first
+    };
+    const auto echap = [](MainFrame& fenetre) {
+        auto* touche = new wxKeyEvent(wxEVT_KEY_DOWN);
+        touche->m_keyCode = WXK_ESCAPE;
+        touche->SetEventObject(fenetre.m_journal);
+        wxQueueEvent(fenetre.m_journal->GetEventHandler(), touche);
     };
     const Cas cas[] = {
-        {"Esc",
-         [](MainFrame& fenetre) {
-             auto* echap = new wxKeyEvent(wxEVT_KEY_DOWN);
-             echap->m_keyCode = WXK_ESCAPE;
-             echap->SetEventObject(fenetre.m_journal);
-             wxQueueEvent(fenetre.m_journal->GetEventHandler(), echap);
-         },
-         true, false},
+        {"Esc, given up", echap, true, false, wxID_YES},
+        {"Esc, going on", echap, false, false, wxID_NO},
         {"Arrête", [](MainFrame& fenetre) { wxQueueEvent(&fenetre, new wxCommandEvent(wxEVT_MENU, ID_ARRETE)); }, true, false},
         {"a menu command", [](MainFrame& fenetre) { wxQueueEvent(&fenetre, new wxCommandEvent(wxEVT_MENU, ID_PERSONNALITE)); },
          false, false},
@@ -288,8 +289,16 @@ TEST_F(PartieFenetre, LaFenetreSurvitAuxEvenementsPendantLePlacement) {
         ASSERT_GE(entree, 0);
         const int parties = liste.Element(entree).nbParties;
 
+        int questions = 0;
+        if (k.reponseEchap)
+            FixeReponseDialogues([&](wxDialog*) -> int {
+                ++questions;
+                return k.reponseEchap;
+            });
         k.envoie(*f);
         Commande(ID_LANCE);  // yields to the loop while laying out the fleet
+        FixeReponseDialogues({});
+        EXPECT_EQ(questions, k.reponseEchap ? 1 : 0);
         if (k.ferme) {
             EXPECT_TRUE(AttendsDestruction());
         } else {

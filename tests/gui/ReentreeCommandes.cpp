@@ -20,6 +20,7 @@
 #include "commands/APropos.h"
 #include "game/EtatPartie.h"
 #include "game/Partie.h"
+#include "i18n/Dictionnaire.h"
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
 #include "tests/gui/FicheOutils.h"
@@ -78,8 +79,12 @@ protected:
         // other dialog is cancelled and every message box answered.
         FixeReponseDialogues([this](wxDialog* d) -> int {
             // Boxes are read; the question on unsaved learning is answered no.
-            if (auto* message = dynamic_cast<wxMessageDialogBase*>(d))
+            // Esc in a game against the computer asks first: either answer.
+            if (auto* message = dynamic_cast<wxMessageDialogBase*>(d)) {
+                if (message->GetMessage() == wxString(Traduit(L"Abandonner la partie ?")))
+                    return Hasard(2) == 0 ? wxID_YES : wxID_NO;
                 return (message->GetMessageDialogStyle() & wxYES_NO) ? wxID_NO : wxID_OK;
+            }
             auto* fichier = dynamic_cast<wxFileDialog*>(d);
             if (fichier && (fichier->GetWindowStyle() & wxFD_OPEN) && ouvertures_++ % 2 == 0) {
                 fichier->SetPath(corpus_.empty() ? Principale().CheminProfils()
@@ -227,6 +232,7 @@ protected:
             {ID_FRANCAIS, "French", true},      {ID_ENGLISH, "English", true},
             {ID_ESPAGNOL, "Spanish", true},     {ID_AVERTISSEMENT, "disclaimer", false},
             {ID_APROPOS, "About", false},       {ID_AIDE, "help", true},
+            {ID_REPRENDRE_FLOTTE, "last fleet", true}, {ID_FLOTTE_HASARD, "random fleet", true},
         };
         for (const Commande_& c : commandes) {
             const int id = c.id;
