@@ -4,9 +4,14 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ai/Densite.h"
+#include "personalities/OuvertureOrdinaire.h"
 #include "personalities/Personnalite.h"
 #include "game/Joueur.h"
 #include "model/Composition.h"
@@ -139,20 +144,38 @@ bool ChoisitTirExpert(TJoueur& p, TCase& resultat) {
 
 bool LitNiveau(const std::string& chemin) {
     AdversaireExpert() = false;
-    std::ifstream fichier(chemin);
-    if (!fichier) return false;
-    std::string mot;
-    fichier >> mot;
-    AdversaireExpert() = mot == "expert";
+    // Read at start on the window's thread: a pipe or a device at that name
+    // is refused, never waited for.
+    TEchecProfils echec;
+    const int fd = OuvreFichierOrdinaire(chemin, echec);
+    if (fd < 0) return false;
+    char mot[16] = {};
+    ssize_t n;
+    do n = ::read(fd, mot, sizeof mot - 1);
+    while (n < 0 && errno == EINTR);
+    ::close(fd);
+    if (n < 0) return false;
+    std::string texte(mot, static_cast<std::size_t>(n));
+    texte = texte.substr(0, texte.find_first_of(" \t\r\n"));
+    AdversaireExpert() = texte == "expert";
     return true;
 }
 
 bool EcritNiveau(const std::string& chemin) {
-    const std::string provisoire = chemin + ".tmp";
-    {
-        std::ofstream fichier(provisoire, std::ios::trunc);
-        fichier << (AdversaireExpert() ? "expert" : "normal") << "\n";
-        if (!fichier.flush()) return false;
-    }
-    return std::rename(provisoire.c_str(), chemin.c_str()) == 0;
+    // Only a regular file of ours is replaced; a new temporary each time, so
+    // that nothing standing at a fixed name can make the write wait.
+    struct stat etat;
+    if (::lstat(chemin.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode)) return false;
+    std::string provisoire = chemin + ".XXXXXX";
+    const int fd = ::mkstemp(&provisoire[0]);
+    if (fd < 0) return false;
+    const std::string texte = AdversaireExpert() ? "expert\n" : "normal\n";
+    bool ok = ::write(fd, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size());
+    const mode_t masque = ::umask(0);  // the mode a plain write would give
+    ::umask(masque);
+    ok = ::fchmod(fd, 0666 & ~masque) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(provisoire.c_str(), chemin.c_str()) == 0;
+    if (!ok) ::unlink(provisoire.c_str());
+    return ok;
 }

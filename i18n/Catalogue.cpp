@@ -644,4 +644,5 @@ void RemplitCatalogueSuivi(TDictionnaire& d) {
     d.AjouteLigne(L"mémoire insuffisante",
                   L"not enough memory",
                   L"memoria insuficiente");
+    RemplitCatalogueRecuperation(d);
 }

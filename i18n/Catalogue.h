@@ -7,3 +7,6 @@ void RemplitCatalogue(TDictionnaire& d, int longueurSerie);
 void RemplitCatalogueAjouts(TDictionnaire& d);
 // Among the added rows: the texts of the status line and of the end of a game.
 void RemplitCatalogueSuivi(TDictionnaire& d);
+// Among the added rows: the recovery of an unsaved session, Open's
+// refusals, the bound on players.
+void RemplitCatalogueRecuperation(TDictionnaire& d);

@@ -4,12 +4,14 @@
 #include <wx/msgdlg.h>
 #include <wx/odcombo.h>
 
+#include "app/BoiteMessage.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/FichePerso.h"
 #include "personalities/ListePersonnalites.h"
+#include "personalities/OuvertureOrdinaire.h"
 
 namespace {
 // The list entry that item `choix` of the box stands for, or -1 when there
@@ -77,6 +79,12 @@ void FichePerso::OnChoixJoueur(wxCommandEvent&) {
 }
 
 void FichePerso::OnNouveauJoueur(wxCommandEvent&) {
+    // One more would make a profile the game refuses to read back.
+    if (TListePersonnalites::Instance().Taille() >= BorneJoueurs) {
+        BoiteMessage(this, Traduit(L"Impossible de créer un joueur de plus : la liste en compte déjà un million, le maximum."),
+                     Traduit(L"Personnalité"));
+        return;
+    }
     AjouteJoueur(m_choixJoueur->GetValue().ToStdWstring());
     RemplitListe();
 }

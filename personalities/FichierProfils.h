@@ -26,6 +26,11 @@ bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier,
 // the error line with the reason, fills `echec` when given and returns false.
 bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier,
                        TEchecProfils* echec = nullptr);
+// Writes the list into a new temporary file beside `cible` and renames it
+// over `cible` once it is whole on disk: a failed or interrupted save leaves
+// the old file as it was. The list's saved state is not touched (the
+// recovery of an unsaved session is written this way too).
+bool EcritListe(const std::string& cible, TEchecProfils& echec);
 // The error line of a failed save, as the log and the message box give it.
 std::wstring MessageEchecEnregistrement(const std::wstring& nomFichier, const TEchecProfils& echec);
 
