@@ -41,8 +41,9 @@ int AffichagePerdu(Display*) {
 
 void SurFinDeSession(wxCloseEvent& evenement) {
     Recupere(false);
-    if (evenement.GetEventType() == wxEVT_END_SESSION) SortieDeSession()(0);
-    evenement.Skip();
+    // Asked first: the session may end, nothing is lost any more.
+    if (evenement.GetEventType() == wxEVT_QUERY_END_SESSION) evenement.Skip();
+    else SortieDeSession()(0);
 }
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/MainFrame.h"
+#include "app/Recuperation.h"
 #include "app/Repertoires.h"
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
@@ -26,10 +27,6 @@ std::string Systeme(const wxString& chemin) {
     const auto octets = chemin.fn_str();
     return octets.data() ? std::string(octets.data()) : std::string();
 }
-
-// The records, and beside them the path of the profile they belong to.
-std::string CheminRecuperation() { return Systeme(RepertoireProfils() + "/session.recuperation"); }
-std::string CheminProfilRecupere() { return CheminRecuperation() + ".profil"; }
 
 // Written beside and renamed over once on disk, as the records are.
 bool EcritTexte(const std::string& chemin, const std::string& texte) {
@@ -77,6 +74,9 @@ bool PlusRecent(const struct stat& a, const struct stat& b) {
     return a.st_mtim.tv_nsec > b.st_mtim.tv_nsec;
 }
 }  // namespace
+
+std::string CheminRecuperation() { return Systeme(RepertoireProfils() + "/session.recuperation"); }
+std::string CheminProfilRecupere() { return CheminRecuperation() + ".profil"; }
 
 void MainFrame::EcritRecuperation(bool silencieux) {
     if (!PersonnalitesModifiees()) {
