@@ -2,8 +2,11 @@
 // languages, and its state kept between two runs of the window.
 #include <wx/menu.h>
 
+#include <filesystem>
+
 #include "ai/Expert.h"
 #include "app/MainFrame.h"
+#include "app/Repertoires.h"
 #include "commands/Identifiants.h"
 #include "tests/gui/Environnement.h"
 
@@ -49,4 +52,6 @@ TEST_F(FenetreTest, AdversaireExpertGardeSonEtatAuRedemarrage) {
     MainFrame& g = NouvellePrincipale("fr_FR.UTF-8");
     EXPECT_FALSE(g.GetMenuBar()->IsChecked(ID_EXPERT));
     EXPECT_FALSE(AdversaireExpert());
+    // The next tests find the data folder as a first start leaves it.
+    std::filesystem::remove((RepertoireProfils() + "/" + FichierNiveau).ToStdString(wxConvFile));
 }
