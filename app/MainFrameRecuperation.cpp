@@ -84,10 +84,16 @@ void MainFrame::EcritRecuperation(bool silencieux) {
         return;
     }
     TEchecProfils echec;
-    const bool ok = EcritTexte(CheminProfilRecupere(), Systeme(CheminProfils())) &&
+    // Whatever else stands at those names is not ours to replace.
+    for (const std::string& chemin : {CheminRecuperation(), CheminProfilRecupere()}) {
+        struct stat etat;
+        if (::lstat(chemin.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode))
+            echec = TEchecProfils::Refus(TEchecProfils::PasUnFichier, true);
+    }
+    const bool ok = !echec && EcritTexte(CheminProfilRecupere(), Systeme(CheminProfils())) &&
                     EcritListe(CheminRecuperation(), echec);
     if (!ok && !echec) echec = TEchecProfils::DuSysteme(errno, true);
-    // Said once in the log; never while the display is gone.
+    // Said in the log; never while the display is gone.
     if (!ok && !silencieux)
         EcritJournal(Traduit(L"Erreur: impossible d'écrire la récupération") + EntreParentheses(echec.Raison()));
 }

@@ -7,6 +7,7 @@
 #include <wx/msgdlg.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/FinDeSession.h"
@@ -166,6 +167,24 @@ TEST_F(RecuperationTest, UneRecuperationPlusVieilleQueSonProfilNEstPasOfferte) {
     EXPECT_TRUE(questions_.empty());
     EXPECT_FALSE(std::filesystem::exists(CheminRecuperation()));
     EXPECT_EQ(LitFichier(profil_), enregistre_);
+}
+
+TEST_F(RecuperationTest, CeQuiSeTrouveAuNomDeLaRecuperationSansEtreANousResteTelQuel) {
+    // A pipe there: a game neither waits for it nor replaces it, and says why.
+    ASSERT_EQ(::mkfifo(CheminRecuperation().c_str(), 0600), 0);
+    Repond(wxID_OK);
+    UnePartie();
+    EXPECT_TRUE(Journal().Contains(wxString::FromUTF8(
+        "Erreur: impossible d'écrire la récupération (ce n'est pas un fichier ordinaire)\n")))
+        << Journal();
+    EXPECT_TRUE(std::filesystem::is_fifo(CheminRecuperation()));
+    // Nor does the next start take it for a recovery.
+    questions_.clear();
+    NouvellePrincipale("fr_FR.UTF-8");
+    Pompe(200);
+    EXPECT_TRUE(questions_.empty());
+    EXPECT_TRUE(std::filesystem::is_fifo(CheminRecuperation()));
+    std::filesystem::remove(CheminRecuperation());
 }
 
 }  // namespace
