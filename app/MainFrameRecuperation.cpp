@@ -79,10 +79,9 @@ std::string CheminRecuperation() { return Systeme(RepertoireProfils() + "/sessio
 std::string CheminProfilRecupere() { return CheminRecuperation() + ".profil"; }
 
 void MainFrame::EcritRecuperation(bool silencieux) {
-    if (!PersonnalitesModifiees()) {
-        SupprimeRecuperation();
-        return;
-    }
+    // Nothing unsaved: a recovery still there (its offer not yet answered)
+    // stays for the next start.
+    if (!PersonnalitesModifiees()) return;
     TEchecProfils echec;
     // Whatever else stands at those names is not ours to replace.
     for (const std::string& chemin : {CheminRecuperation(), CheminProfilRecupere()}) {
@@ -129,11 +128,14 @@ void MainFrame::OffreRecuperation() {
                              wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION | wxCENTRE);
     question.SetExtendedMessage(detail);
     question.SetYesNoLabels(wxString(Traduit(L"Restaurer")), wxString(Traduit(L"Abandonner")));
-    if (question.ShowModal() != wxID_YES) {
+    const int reponse = question.ShowModal();
+    if (reponse == wxID_NO) {
         // The player gave it up: it is the game's own file.
         SupprimeRecuperation();
         return;
     }
+    // Closed without an answer: offered again at the next start.
+    if (reponse != wxID_YES) return;
     // The records come back into their own profile's place, marked unsaved:
     // the profile itself is written only when the player saves.
     const wxString chemin = nomProfil.GetFullPath();

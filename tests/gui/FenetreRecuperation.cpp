@@ -187,4 +187,27 @@ TEST_F(RecuperationTest, CeQuiSeTrouveAuNomDeLaRecuperationSansEtreANousResteTel
     std::filesystem::remove(CheminRecuperation());
 }
 
+TEST_F(RecuperationTest, UnSignalPendantLOffreGardeLaRecuperation) {
+    Repond(wxID_OK);
+    UnePartie();
+    const Octets appris = LitFichier(CheminRecuperation());
+    ASSERT_FALSE(appris.empty());
+    // The session ends while the offer waits for its answer, or the box is
+    // closed unanswered: the recovery is still whole for the next start.
+    bool vue = false;
+    FixeReponseDialogues([&](wxDialog* d) -> int {
+        auto* boite = dynamic_cast<wxMessageDialogBase*>(d);
+        if (!boite || !(boite->GetMessageDialogStyle() & wxYES_NO)) return wxID_OK;
+        vue = true;
+        ::kill(::getpid(), SIGTERM);
+        return wxID_CANCEL;  // the box closed unanswered
+    });
+    NouvellePrincipale("fr_FR.UTF-8");
+    ASSERT_TRUE(AttendsQue([&] { return vue; }));
+    ASSERT_TRUE(AttendsQue([this] { return !fins_.empty(); }));
+    EXPECT_EQ(fins_, std::vector<int>{SIGTERM});
+    EXPECT_EQ(LitFichier(CheminRecuperation()), appris);
+    EXPECT_FALSE(PersonnalitesModifiees()) << "nothing restored without the player";
+}
+
 }  // namespace
