@@ -11,7 +11,7 @@
 #include "i18n/Dictionnaire.h"
 #include "personalities/FichePerso.h"
 #include "personalities/ListePersonnalites.h"
-#include "personalities/OuvertureOrdinaire.h"
+#include "personalities/BorneJoueurs.h"
 
 namespace {
 // The list entry that item `choix` of the box stands for, or -1 when there

@@ -6,11 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "game/FenetreJeu.h"
-#include "game/PersonnalitesEnJeu.h"
-#include "i18n/Dictionnaire.h"
 #include "personalities/AppelsFichiers.h"
-#include "personalities/ListePersonnalites.h"
 
 namespace {
 // What the file's kind allows, from its status.
@@ -71,20 +67,4 @@ TLectureProfils LitProfilsOrdinaires(const std::string& chemin) {
     }
     ::close(fd);
     return lecture;
-}
-
-bool ChargeProfilsOrdinaires(const std::string& chemin, const std::wstring& nomFichier,
-                             TEchecProfils* echecSortie) {
-    TLectureProfils lecture = LitProfilsOrdinaires(chemin);
-    if (lecture.echec) {
-        // The players keep what they learned; a missing file says it all.
-        std::wstring ligne = Traduit(L"Erreur: impossible d'ouvrir le fichier ") + nomFichier;
-        if (!lecture.echec.Absent()) ligne += EntreParentheses(lecture.echec.Raison());
-        EcritJournal(ligne);
-        if (echecSortie) *echecSortie = lecture.echec;
-        return false;
-    }
-    TListePersonnalites::Instance().Remplace(std::move(lecture.enregistrements));
-    DonneProfilsAuxJoueurs();
-    return true;
 }

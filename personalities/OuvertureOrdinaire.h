@@ -8,10 +8,6 @@
 #include "personalities/EchecProfils.h"
 #include "personalities/FichierProfils.h"
 
-// The most players a profile holds: the card refuses one more, so that the
-// game never writes a file it would refuse to read back.
-constexpr int BorneJoueurs = 1000000;
-
 // A descriptor open for reading, or -1 with the reason in `echec`. Looked at
 // before it is opened, then opened without waiting and looked at again, in
 // case the name changed between the two. `longueur`, when given, gets the
@@ -20,8 +16,3 @@ int OuvreFichierOrdinaire(const std::string& chemin, TEchecProfils& echec, long 
 
 // The records of a regular profile file, or the reason it gave none.
 TLectureProfils LitProfilsOrdinaires(const std::string& chemin);
-
-// ChargeProfils for the window: the same log line, the same list and sides,
-// but a file that is no regular file is refused at once.
-bool ChargeProfilsOrdinaires(const std::string& chemin, const std::wstring& nomFichier,
-                             TEchecProfils* echec = nullptr);

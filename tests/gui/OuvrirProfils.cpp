@@ -19,7 +19,8 @@
 #include "ai/Expert.h"
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
-#include "personalities/OuvertureOrdinaire.h"
+#include "personalities/BorneJoueurs.h"
+#include "personalities/FichierProfils.h"
 #include "tests/core/ProfilsOutils.h"
 #include "tests/gui/FicheOutils.h"
 
