@@ -138,6 +138,7 @@ void MainFrame::Construit() {
     m_fichier = "default.qelmor";
     m_cheminDefaut = CheminProfils();
     ChargeProfilsAuDepart();
+    OffreRecuperationAuDepart();
 
     m_pret = true;
 }

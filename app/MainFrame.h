@@ -2,6 +2,7 @@
 // boxes, the log, the menus and the toolbar.
 #pragma once
 #include <chrono>
+#include <vector>
 
 #include <wx/frame.h>
 #include <wx/string.h>
@@ -22,6 +23,7 @@ class APropos;
 class FichePerso;
 class Tgraphique;
 struct TEchecProfils;
+struct TPersonnalite;
 
 class MainFrame : public wxFrame, public TFenetreJeu {
 public:
@@ -41,6 +43,22 @@ public:
     bool EnregistreProfils();
     wxString CheminProfils() const;
     void ChargeProfilsAuDepart();  // the default file, created only when missing
+    // Open's work once a file is chosen: the file is read, the player asked
+    // before unsaved learning gives way, then the list replaced. False when
+    // it was not (a refusal told in a box, or the player's Cancel).
+    bool OuvreProfils(const wxString& repertoire, const wxString& fichier);
+    // Records read from `chemin` go into play and into the card.
+    void PrendProfils(const wxString& chemin, std::vector<TPersonnalite> enregistrements);
+    static wxString LigneEchecOuverture(const wxString& fichier, const TEchecProfils& echec);
+
+    // Recovery: the learning not yet saved is kept in the game's data folder
+    // after every game and when the session is ended from outside (signals,
+    // logout, loss of the display), and offered back at the next start.
+    void EcritRecuperation(bool silencieux = false);  // silent: no window call at all
+    void SupprimeRecuperation();
+    void OffreRecuperationAuDepart();
+    void OffreRecuperation();
+    void PartieApprise() override { EcritRecuperation(); }
     // The title names the profile file unless it is the default one, marked
     // while what was learned is not saved.
     void MajTitre();
@@ -164,7 +182,7 @@ private:
     static constexpr int LargeurProgression = 120;
     static constexpr int MargeProgression = 40;
     // Asks before unsaved learning is lost; false: the player chose to stay.
-    bool GardeLesPersonnalites();
+    bool GardeLesPersonnalites(const wchar_t* titre);  // the question's title, a catalogue text
     bool m_focusPrevu = false;  // a PlaceFocus is queued
     int m_boitesOuvertes = 0;   // message boxes being shown
     bool m_finEnAttente = false;

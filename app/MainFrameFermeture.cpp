@@ -11,13 +11,19 @@ void MainFrame::OnClose(wxCloseEvent& event) {
     // The course of the game knows whether a run is on the stack; the
     // window only carries out its answer.
     switch (DemandeFermeture()) {
-        case SuiteFermeture::Fermer:
-            if (!GardeLesPersonnalites() && event.CanVeto()) {
+        case SuiteFermeture::Fermer: {
+            const bool garde = GardeLesPersonnalites(L"Quitter");
+            if (!garde && event.CanVeto()) {
                 event.Veto();
                 return;
             }
+            // Saved or given up by the player: there is nothing to recover.
+            // A close that cannot wait keeps it for the next start.
+            if (garde) SupprimeRecuperation();
+            else EcritRecuperation(true);
             Destroy();
             return;
+        }
         case SuiteFermeture::Rester:
         case SuiteFermeture::FermerApres:
             // FermerApres is carried out by OnLance once the launch returns.
@@ -33,13 +39,15 @@ void MainFrame::OnQuit(wxCommandEvent&) {
 
 void MainFrame::FermeSiDemande() {
     if (!PrendFermetureDemandee()) return;
-    if (GardeLesPersonnalites()) Destroy();
+    if (!GardeLesPersonnalites(L"Quitter")) return;
+    SupprimeRecuperation();
+    Destroy();
 }
 
-bool MainFrame::GardeLesPersonnalites() {
+bool MainFrame::GardeLesPersonnalites(const wchar_t* titre) {
     // What was learned since the last save goes only when the player says so.
     if (!PersonnalitesModifiees()) return true;
-    wxMessageDialog question(this, Traduit(L"Enregistrer les personnalités ?"), Traduit(L"Quitter"),
+    wxMessageDialog question(this, Traduit(L"Enregistrer les personnalités ?"), Traduit(titre),
                              wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_QUESTION | wxCENTRE);
     question.SetExtendedMessage(
         Traduit(L"Ce qui a été appris depuis le dernier enregistrement sera perdu."));

@@ -11,6 +11,7 @@
 #include "app/MainFrame.h"
 #include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
+#include "i18n/Dictionnaire.h"
 #include "personalities/FichePerso.h"
 
 void MainFrame::EcritJournal(const wxString& texte) { AjouteJournal((texte + "\n").ToStdWstring()); }
@@ -41,12 +42,14 @@ void MainFrame::FocusJournal() {
 }
 
 void MainFrame::Message(const std::wstring& texte, const std::wstring& titre) {
-    // Every box has a title: the window's name when the game gives none, or
+    // Every box has a title: the game's name when the game gives none, or
     // gives the toolkit's default caption, which GTK shows as no title at all.
     VideJournal();  // the box comes after the lines before it
     const bool sansTitre = titre.empty() || titre == L"Message";
     ++m_boitesOuvertes;
-    BoiteMessage(this, texte, sansTitre ? GetTitle() : wxString(titre));
+    // Not the window's title: that one may carry a profile's name and the
+    // mark of unsaved learning.
+    BoiteMessage(this, texte, sansTitre ? wxString(Traduit(L"Bataille navale")) : wxString(titre));
     --m_boitesOuvertes;
     // The end of a game announced while this box was open comes next.
     if (m_finEnAttente && m_boitesOuvertes == 0) CallAfter(&MainFrame::MontreFin);

@@ -9,6 +9,8 @@
 #include "i18n/Dictionnaire.h"
 #include "personalities/FichePerso.h"
 #include "personalities/FichierProfils.h"
+#include "personalities/ListePersonnalites.h"
+#include "personalities/LectureOrdinaire.h"
 
 namespace {
 // The path as the system names files.
@@ -41,16 +43,36 @@ wxString Filtres(const std::wstring& nomFichiers) {
 wxString MainFrame::CheminProfils() const { return m_repertoire + "/" + m_fichier; }
 
 bool MainFrame::ChargeProfils(const wxString& chemin, TEchecProfils* echec) {
-    const bool ok = ::ChargeProfils(CheminSysteme(chemin),
-                                    wxFileName(chemin).GetFullName().ToStdWstring(), echec);
+    // Only a regular file is read: anything else is refused at once, never
+    // waited for.
+    TLectureProfils lecture = LitProfilsOrdinaires(CheminSysteme(chemin));
+    if (lecture.echec) {
+        EcritJournal(LigneEchecOuverture(wxFileName(chemin).GetFullName(), lecture.echec));
+        if (echec) *echec = lecture.echec;
+        Refresh();
+        return false;
+    }
+    PrendProfils(chemin, std::move(lecture.enregistrements));
+    return true;
+}
+
+void MainFrame::PrendProfils(const wxString& chemin, std::vector<TPersonnalite> enregistrements) {
+    TListePersonnalites::Instance().Remplace(std::move(enregistrements));
+    DonneProfilsAuxJoueurs();
     // Read at last: it holds nothing a save could lose.
-    if (ok && chemin == m_cheminIllisible) m_cheminIllisible.clear();
-    if (ok && m_pret && m_fiche && m_fiche->IsShown()) {
+    if (chemin == m_cheminIllisible) m_cheminIllisible.clear();
+    if (m_pret && m_fiche && m_fiche->IsShown()) {
         m_fiche->RemplitListe();
         m_fiche->Refresh();
     }
     Refresh();
-    return ok;
+}
+
+wxString MainFrame::LigneEchecOuverture(const wxString& fichier, const TEchecProfils& echec) {
+    // A missing file says it all; anything else says why.
+    wxString ligne = Traduit(L"Erreur: impossible d'ouvrir le fichier ") + fichier;
+    if (!echec.Absent()) ligne += EntreParentheses(echec.Raison());
+    return ligne;
 }
 
 bool MainFrame::EnregistreProfils() {
@@ -73,6 +95,8 @@ bool MainFrame::EnregistreProfils() {
     // The player's own saves are told; the default file made at the first
     // start is not.
     if (ok && m_pret) EcritJournal(Traduit(L"Personnalités enregistrées dans ") + CheminProfils());
+    // What the recovery kept is in the profile now.
+    if (ok) SupprimeRecuperation();
     MajTitre();
     Refresh();
     return ok;
@@ -99,12 +123,18 @@ void MainFrame::ChargeProfilsAuDepart() {
     CallAfter([this, texte, titre] { Message(texte.ToStdWstring(), titre.ToStdWstring()); });
 }
 
+void MainFrame::OffreRecuperationAuDepart() {
+    // Once the window is up and any box about the profile is shown.
+    CallAfter([this] { OffreRecuperation(); });
+}
+
 void MainFrame::MajTitre() {
     // Built in French, the title is put in the language at the first repaint.
     if (!m_pret) return;
     wxString titre = Traduit(L"Bataille navale");
-    if (CheminProfils() != m_cheminDefaut)
-        titre = (PersonnalitesModifiees() ? "*" : "") + m_fichier + " - " + titre;
+    if (CheminProfils() != m_cheminDefaut) titre = m_fichier + " - " + titre;
+    // Unsaved learning is marked whichever file it belongs to.
+    if (PersonnalitesModifiees()) titre = "*" + titre;
     if (GetTitle() != titre) SetTitle(titre);
 }
 
@@ -116,18 +146,33 @@ void MainFrame::OnOuvrir(wxCommandEvent&) {
     if (dialogue.ShowModal() != wxID_OK) return;
 
     const wxFileName choisi = Choisi(dialogue);
-    const wxString repertoire = choisi.GetPath();
-    const wxString fichier = choisi.GetFullName();
+    OuvreProfils(choisi.GetPath(), choisi.GetFullName());
+}
+
+bool MainFrame::OuvreProfils(const wxString& repertoire, const wxString& fichier) {
     // A file that cannot be read leaves the players as they are, with all
     // they have learned since the last save, and Save still writes where it
-    // did before.
-    if (!ChargeProfils(repertoire + "/" + fichier)) {
-        EcritJournal(L"Fichiers absent");
-        return;
+    // did before; the player is told why in a box as well as in the log.
+    TLectureProfils lecture = LitProfilsOrdinaires(CheminSysteme(repertoire + "/" + fichier));
+    if (lecture.echec) {
+        const wxString ligne = LigneEchecOuverture(fichier, lecture.echec);
+        EcritJournal(ligne);
+        if (lecture.echec.Absent()) EcritJournal(Traduit(L"Fichiers absent"));
+        // The box always says why, a missing file too.
+        wxString texte = ligne;
+        if (lecture.echec.Absent()) texte += EntreParentheses(lecture.echec.Raison());
+        Message(texte.ToStdWstring(), Traduit(L"Ouverture impossible"));
+        return false;
     }
+    // The file is good: only now may the learning in play give way to it.
+    if (!GardeLesPersonnalites(L"Ouvrir un fichier de personnalités")) return false;
+    PrendProfils(repertoire + "/" + fichier, std::move(lecture.enregistrements));
     m_repertoire = repertoire;
     m_fichier = fichier;
+    // The learning was saved or given up by the player: nothing to recover.
+    SupprimeRecuperation();
     MajTitre();
+    return true;
 }
 
 void MainFrame::OnEnregistrer(wxCommandEvent&) { EnregistreProfils(); }

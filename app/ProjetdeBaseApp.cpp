@@ -1,5 +1,6 @@
 #include "app/ProjetdeBaseApp.h"
 
+#include "app/FinDeSession.h"
 #include "app/MainFrame.h"
 #include "app/SansOpenGL.h"
 
@@ -9,6 +10,7 @@ bool ProjetdeBaseApp::OnInit() {
     // memory back before the exception leaves here; the toolkit then ends
     // the program.
     m_fenetre = new MainFrame();
+    InstalleFinDeSession(*this);
     m_fenetre->Show();
     return true;
 }

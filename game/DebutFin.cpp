@@ -55,6 +55,7 @@ void FinDePartie(TJoueur& gagnant, const std::wstring& erreur) {
     Joueur2().luiMeme.Apprend(!joueur1Gagne);
     Joueur2().adversaire.Apprend(joueur1Gagne);
     SauvePersonnalites();
+    Fenetre().PartieApprise();
 
     Fenetre().RedessineFiche();
     Fenetre().DemandeMajLibelles();

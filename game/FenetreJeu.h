@@ -23,6 +23,9 @@ public:
     // The records in play changed (game/PersonnalitesEnJeu.h): the window may
     // show whether they are saved.
     virtual void PersonnalitesChangees() {}
+    // A game ended and its learning went into the list: a window keeps it
+    // safe from a crash until the player saves.
+    virtual void PartieApprise() {}
 
     // Silent unless a window shows them.
     virtual void AfficheEtat(const std::wstring&) {}  // the status line: what to do, what happened

@@ -66,6 +66,14 @@ void DonneProfilsAuxJoueurs() {
     MarquePersonnalitesEnregistrees();
 }
 
+void RestaurePersonnalites(std::vector<TPersonnalite> enregistrements) {
+    const std::vector<TPersonnalite> fichier = Enregistree();
+    Liste().Remplace(std::move(enregistrements));
+    DonneProfilsAuxJoueurs();
+    Enregistree() = fichier;
+    Fenetre().PersonnalitesChangees();
+}
+
 bool SauvePersonnalites() {
     TListePersonnalites& liste = Liste();
     const int i1 = liste.Indice(Joueur1().nom);

@@ -5,9 +5,15 @@
 // loaded or saved.
 #pragma once
 #include <string>
+#include <vector>
+
+#include "personalities/Personnalite.h"
 
 class TJoueur;
 
+// Records recovered from a session that ended unsaved go into play as a
+// loaded file's do, but the list keeps differing from its profile file.
+void RestaurePersonnalites(std::vector<TPersonnalite> enregistrements);
 // Both sides take their records from the list (a launch that resets them).
 void DonnePersonnalitesAuxCamps();
 // After a profile file was read into the list: a list of fewer than two

@@ -668,7 +668,5 @@ void RemplitCatalogueSuivi(TDictionnaire& d) {
     d.AjouteLigne(L"fichier trop gros",
                   L"file too large",
                   L"archivo demasiado grande");
-    d.AjouteLigne(L"Un million de joueurs au plus : supprimez-en un pour en créer un autre.",
-                  L"A million players at most: delete one to create another.",
-                  L"Un millón de jugadores como máximo: elimine uno para crear otro.");
+    RemplitCatalogueRecuperation(d);
 }

@@ -12,3 +12,6 @@ void RemplitCatalogueSuivi(TDictionnaire& d);
 void RemplitCatalogueAppris(TDictionnaire& d);
 // Among the added rows: the fleet laid out in one step, the Esc question.
 void RemplitCatalogueFlotte(TDictionnaire& d);
+// Among the added rows: the recovery of an unsaved session, Open's
+// refusals, the bound on players.
+void RemplitCatalogueRecuperation(TDictionnaire& d);

@@ -4,6 +4,7 @@
 #include <wx/msgdlg.h>
 #include <wx/odcombo.h>
 
+#include "app/BoiteMessage.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "game/PersonnalitesEnJeu.h"
@@ -77,6 +78,12 @@ void FichePerso::OnChoixJoueur(wxCommandEvent&) {
 }
 
 void FichePerso::OnNouveauJoueur(wxCommandEvent&) {
+    // One more would make a profile the game refuses to read back.
+    if (TListePersonnalites::Instance().Taille() >= MaxJoueurs) {
+        BoiteMessage(this, Traduit(L"Impossible de créer un joueur de plus : la liste en compte déjà un million, le maximum."),
+                     Traduit(L"Personnalité"));
+        return;
+    }
     AjouteJoueur(m_choixJoueur->GetValue().ToStdWstring());
     RemplitListe();
 }

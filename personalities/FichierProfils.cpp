@@ -144,9 +144,8 @@ int OuvrePourLire(const std::string& chemin, TSourceProfils source, long long& l
     return fd;
 }
 
-// Writes the list into a new temporary file beside `cible` and renames it
-// over `cible` once it is whole on disk: a failed or interrupted save leaves
-// the old file as it was.
+}  // namespace
+
 bool EcritListe(const std::string& cible, TEchecProfils& echec) {
     TAppelsFichiers& appels = AppelsFichiers();
     TListePersonnalites& liste = TListePersonnalites::Instance();
@@ -195,7 +194,6 @@ bool EcritListe(const std::string& cible, TEchecProfils& echec) {
     if (dossier.fd() >= 0) ::fsync(dossier.fd());
     return true;
 }
-}  // namespace
 
 bool NomLibre(const std::string& chemin) {
     struct stat etat;

@@ -20,6 +20,7 @@
 
 #include "app/MainFrame.h"
 #include "app/ProjetdeBaseApp.h"
+#include "app/Recuperation.h"
 #include "app/SansOpenGL.h"
 #include "commands/APropos.h"
 #include "game/ChoixRegles.h"
@@ -52,6 +53,14 @@ protected:
         return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
+};
+
+// A recovery left by an earlier test's games is no session of this one.
+class SansRecuperation : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        for (const std::string& chemin : {CheminRecuperation(), CheminProfilRecupere()})
+            if (wxFileExists(wxString(chemin.c_str(), wxConvFile))) wxRemoveFile(wxString(chemin.c_str(), wxConvFile));
+    }
 };
 
 void EchecAssertion(const wxString& fichier, int ligne, const wxString& fonction,
@@ -212,6 +221,7 @@ int main(int argc, char** argv) {
     wxEventLoopBase::SetActive(&boucle);
     if (!wxTheApp->CallOnInit()) return 3;
 
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SansRecuperation);
     const int resultat = RUN_ALL_TESTS();
 
     if (MainFrame* fenetre = FenetrePrincipale()) {

@@ -3,8 +3,11 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include <filesystem>
+
 #include "ai/Expert.h"
 #include "app/MainFrame.h"
+#include "app/Repertoires.h"
 #include "commands/Identifiants.h"
 #include "tests/gui/Environnement.h"
 
@@ -79,4 +82,6 @@ TEST_F(FenetreTest, AdversaireExpertGardeSonEtatAuRedemarrage) {
     MainFrame& g = NouvellePrincipale("fr_FR.UTF-8");
     EXPECT_FALSE(g.GetMenuBar()->IsChecked(ID_EXPERT));
     EXPECT_FALSE(AdversaireExpert());
+    // The next tests find the data folder as a first start leaves it.
+    std::filesystem::remove((RepertoireProfils() + "/" + FichierNiveau).ToStdString(wxConvFile));
 }

@@ -189,7 +189,8 @@ TEST_F(FenetreTest, TroisLanguesAllerEtRetour) {
 TEST_F(FenetreTest, FenetresOuvertesApresUnChangementParlentLaLangue) {
     // The About window and the card are built on first use: one opened
     // after a change of language opens in that language, from any other.
-    MainFrame& f = Principale();
+    // A window of its own: an earlier test may have built them already.
+    MainFrame& f = NouvellePrincipale("fr_FR.UTF-8");
     ASSERT_EQ(f.m_apropos, nullptr);
     ASSERT_EQ(f.m_fiche, nullptr);
     Commande(ID_ESPAGNOL);

@@ -5,6 +5,7 @@
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/msgdlg.h>
 
 #include <functional>
 
@@ -40,6 +41,10 @@ protected:
     void Repond(int reponse, const wxString& chemin = wxString()) {
         FixeReponseDialogues([this, reponse, chemin](wxDialog* d) -> int {
             auto* dialogue = dynamic_cast<wxFileDialog*>(d);
+            if (auto* boite = dynamic_cast<wxMessageDialogBase*>(d)) {
+                boites.emplace_back(boite->GetMessage(), boite->GetTitle());
+                return (boite->GetMessageDialogStyle() & wxYES_NO) ? wxID_NO : wxID_OK;
+            }
             if (!dialogue) return wxID_CANCEL;
             vus.push_back({dialogue->GetName(), dialogue->GetMessage(), dialogue->GetDirectory(),
                            dialogue->GetFilename(), dialogue->GetWildcard(),
@@ -63,6 +68,7 @@ protected:
 
     wxString dossier_;
     std::vector<DialogueVu> vus;
+    std::vector<std::pair<wxString, wxString>> boites;  // message boxes: text, title
 };
 
 TEST_F(FichiersTest, AnnulerLesDialoguesNeChangeRien) {
@@ -106,8 +112,12 @@ TEST_F(FichiersTest, OuvrirUnFichierIlliscibleGardeLesJoueursEtLeFichierCourant)
 
     Commande(ID_OUVRIR);
 
-    // Each line ends with its own line break.
-    EXPECT_EQ(Journal(), "Error: unable to open the file absent.qelmor\nFichiers absent\n");
+    // Each line ends with its own line break; the box says why, in the
+    // player's language.
+    EXPECT_EQ(Journal(), "Error: unable to open the file absent.qelmor\nFile missing\n");
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].first, "Error: unable to open the file absent.qelmor (missing file)");
+    EXPECT_EQ(boites[0].second, "Could not open");
     EXPECT_EQ(Noms(), (std::vector<std::wstring>{L"Machine1", L"Machine2", L"Léa"}));
     EXPECT_EQ(TListePersonnalites::Instance().Element(2).nbParties, 17);
     EXPECT_EQ(f.m_repertoire, dossier_);
@@ -155,12 +165,12 @@ TEST_F(FichiersTest, EnregistrerSousPuisEnregistrerEcriventLeMemeFichier) {
 TEST_F(FichiersTest, LeTitreNommeLeProfilEtMarqueCeQuiNEstPasEnregistre) {
     MainFrame& f = Principale();
     Liste({L"Machine1", L"Machine2"});
-    // The default profile: the bare title, saved or not.
+    // The default profile: the bare title, marked while unsaved.
     Commande(ID_ENREGISTRER);
     EXPECT_EQ(f.GetTitle(), "Bataille navale");
     Tape(L"Léa");
     EXPECT_TRUE(PersonnalitesModifiees());
-    EXPECT_EQ(f.GetTitle(), "Bataille navale");
+    EXPECT_EQ(f.GetTitle(), "*Bataille navale");
 
     Repond(wxID_OK, dossier_ + "/club.qelmor");
     Commande(ID_ENREGISTRER_SOUS);
