@@ -1,5 +1,6 @@
 #include "personalities/FichierProfils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -67,6 +68,36 @@ long LitTout(int fd, char* tampon, std::size_t taille) {
     }
     return static_cast<long>(lus);
 }
+
+// The file read in large blocks and handed out as asked: a million records
+// are then a hundred reads, not a million.
+class TLectureParBlocs {
+public:
+    explicit TLectureParBlocs(int fd) : m_fd(fd), m_bloc(TailleEnregistrement * 8192) {}
+    // As LitTout: all of `taille` unless the source ends, or minus the error.
+    long operator()(char* tampon, std::size_t taille) {
+        std::size_t donnes = 0;
+        while (donnes < taille) {
+            if (m_debut == m_fin) {
+                const long n = LitTout(m_fd, m_bloc.data(), m_bloc.size());
+                if (n < 0) return n;
+                if (n == 0) break;
+                m_debut = 0;
+                m_fin = static_cast<std::size_t>(n);
+            }
+            const std::size_t k = std::min(taille - donnes, m_fin - m_debut);
+            std::memcpy(tampon + donnes, m_bloc.data() + m_debut, k);
+            m_debut += k;
+            donnes += k;
+        }
+        return static_cast<long>(donnes);
+    }
+
+private:
+    int m_fd;
+    std::vector<char> m_bloc;
+    std::size_t m_debut = 0, m_fin = 0;
+};
 
 bool EcritTout(int fd, const char* octets, std::size_t taille) {
     while (taille > 0) {
@@ -302,8 +333,9 @@ bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier, TE
         TDescripteur fichier(OuvrePourLire(chemin, longueur, lecture.echec));
         if (fichier.fd() >= 0) {
             try {
-                lecture = LitProfils(longueur, [&fichier](char* tampon, std::size_t taille) {
-                    return LitTout(fichier.fd(), tampon, taille);
+                TLectureParBlocs blocs(fichier.fd());
+                lecture = LitProfils(longueur, [&blocs](char* tampon, std::size_t taille) {
+                    return blocs(tampon, taille);
                 });
             } catch (const std::bad_alloc&) {
                 lecture = TLectureProfils();

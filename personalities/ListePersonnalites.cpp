@@ -1,5 +1,7 @@
 #include "personalities/ListePersonnalites.h"
 
+#include "personalities/RechercheNom.h"
+
 TListePersonnalites& TListePersonnalites::Instance() {
     static TListePersonnalites liste;
     return liste;
@@ -12,9 +14,18 @@ void TListePersonnalites::Retire(int i) {
 }
 
 int TListePersonnalites::Indice(const std::wstring& nom) const {
+    const TRechercheNom recherche(nom);
     for (size_t i = 0; i < m_entrees.size(); ++i)
-        if (m_entrees[i].Nom() == nom) return static_cast<int>(i);
+        if (recherche.Egal(m_entrees[i])) return static_cast<int>(i);
     return -1;
+}
+
+std::vector<int> TListePersonnalites::Commencant(const std::wstring& debut, int depuis) const {
+    const TRechercheNom recherche(debut);
+    std::vector<int> indices;
+    for (size_t i = static_cast<size_t>(depuis < 0 ? 0 : depuis); i < m_entrees.size(); ++i)
+        if (recherche.Debut(m_entrees[i])) indices.push_back(static_cast<int>(i));
+    return indices;
 }
 
 void TListePersonnalites::Reinitialise() {

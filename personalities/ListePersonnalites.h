@@ -16,6 +16,11 @@ public:
     void Retire(int i);
     bool Contient(const std::wstring& nom) const { return Indice(nom) >= 0; }
     int Indice(const std::wstring& nom) const;
+    // The indices, from `depuis` on and in list order, of the entries whose
+    // name begins with `debut`.
+    std::vector<int> Commencant(const std::wstring& debut, int depuis = 0) const;
+    // All entries at once, to compare or copy them in one go.
+    const std::vector<TPersonnalite>& Entrees() const { return m_entrees; }
     void Reinitialise();
     void Vide() { m_entrees.clear(); }
     // All entries at once: a loaded file's records, without a copy.
