@@ -6,6 +6,7 @@
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "model/Case.h"
+#include "personalities/GrandesPages.h"
 #include "personalities/ListePersonnalites.h"
 #include "personalities/RechercheNom.h"
 
@@ -129,6 +130,10 @@ bool PersonnalitesModifiees() {
 
 void MarquePersonnalitesEnregistrees() {
     // One copy of the whole list, not a record at a time.
-    Enregistree() = Liste().Entrees();
+    const std::vector<TPersonnalite>& entrees = Liste().Entrees();
+    std::vector<TPersonnalite>& enregistree = Enregistree();
+    enregistree.clear();
+    ReserveGrand(enregistree, entrees.size());
+    enregistree.assign(entrees.begin(), entrees.end());
     Fenetre().PersonnalitesChangees();
 }

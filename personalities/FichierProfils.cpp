@@ -17,6 +17,7 @@
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/AppelsFichiers.h"
+#include "personalities/GrandesPages.h"
 #include "personalities/GardeSignaux.h"
 #include "personalities/ListePersonnalites.h"
 #include "personalities/ProvisoiresProfils.h"
@@ -293,7 +294,7 @@ bool PeutEnregistrerProfils(const std::string& chemin, long long octets, TEchecP
 TLectureProfils LitProfils(long long longueur, const TLecture& lit, long long limite) {
     TLectureProfils lecture;
     std::vector<TPersonnalite>& enregistrements = lecture.enregistrements;
-    if (longueur > 0) enregistrements.reserve(static_cast<std::size_t>(longueur / TailleEnregistrement + 1));
+    if (longueur > 0) ReserveGrand(enregistrements, static_cast<std::size_t>(longueur / TailleEnregistrement + 1));
     TPersonnalite tampon(L"sans nom");
     long long total = 0;
     while (longueur < 0 || total < longueur) {

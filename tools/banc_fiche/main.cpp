@@ -101,10 +101,18 @@ public:
             wxYield();
             // The last player, by the first letters of the name.
             const wxString dernier = "J" + std::to_string(n - 1);
-            Mesure("type-ahead, last player", n, [boite, &dernier] {
-                boite->SetFocus();
-                for (size_t i = 1; i <= dernier.size(); ++i) boite->SetValue(dernier.substr(0, i));
+            int offerts = 0;
+            Mesure("type-ahead, last player", n, [boite, &dernier, &offerts] {
+                for (size_t i = 1; i <= dernier.size(); ++i) {
+                    boite->SetText(dernier.substr(0, i));
+                    offerts = boite->Offre();
+                }
             });
+            if (offerts < 1 || boite->EntreeOfferte(0) != static_cast<int>(n) - 1)
+                std::printf("  (the last player was not found)\n");
+            Mesure("type-ahead list dropped down", n, [boite] { boite->Popup(); });
+            boite->Dismiss();
+            wxYield();
             Mesure("last player chosen", n, [boite, n] {
                 boite->SetSelection(static_cast<int>(n) - 2);
                 Evenement(boite, wxEVT_COMBOBOX);
@@ -113,12 +121,14 @@ public:
                 boite->SetValue("Nouveau");
                 Evenement(boite, wxEVT_TEXT_ENTER);
             });
-            boite->SetSelection(static_cast<int>(n) - 1);
+            // One in the middle: the players after it move up.
+            const int milieu = static_cast<int>(n / 2);
+            boite->SetSelection(milieu - 1);
             Evenement(boite, wxEVT_COMBOBOX);
-            const bool choisi = Joueur2().nom == L"Nouveau";
+            const bool choisi = Joueur2().nom == L"J" + std::to_wstring(milieu);
             Mesure("player deleted", n, [f] { Evenement(f->m_fiche->m_boutonSupprime, wxEVT_BUTTON); });
             if (!choisi || TListePersonnalites::Instance().Taille() != n)
-                std::printf("  (the new player was not chosen or not deleted)\n");
+                std::printf("  (the middle player was not chosen or not deleted)\n");
             f->m_fiche->Hide();
             f->Destroy();
             wxYield();
