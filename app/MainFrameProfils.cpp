@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include "app/AnnonceLecture.h"
 #include "app/MainFrame.h"
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
@@ -41,6 +42,7 @@ wxString Filtres(const std::wstring& nomFichiers) {
 wxString MainFrame::CheminProfils() const { return m_repertoire + "/" + m_fichier; }
 
 bool MainFrame::ChargeProfils(const wxString& chemin, TEchecProfils* echec) {
+    const TAnnonceLecture annonce(*this, chemin);
     const bool ok = ::ChargeProfils(CheminSysteme(chemin),
                                     wxFileName(chemin).GetFullName().ToStdWstring(), echec);
     // Read at last: it holds nothing a save could lose.

@@ -644,4 +644,8 @@ void RemplitCatalogueSuivi(TDictionnaire& d) {
     d.AjouteLigne(L"mémoire insuffisante",
                   L"not enough memory",
                   L"memoria insuficiente");
+    // A profile of many players being read.
+    d.AjouteLigne(L"Lecture des profils…",
+                  L"Reading the profiles…",
+                  L"Leyendo los perfiles…");
 }

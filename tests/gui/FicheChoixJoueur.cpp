@@ -2,9 +2,15 @@
 // name drops down the players it may be, picking one in that list makes it
 // the human's side, and creating or deleting a player keeps the box and the
 // list in step. Keys go through the display server, as a player types them.
+#include <fstream>
+
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "app/AnnonceLecture.h"
+#include "i18n/Dictionnaire.h"
+#include "personalities/AppelsFichiers.h"
 #include "tests/gui/FicheOutils.h"
 
 namespace {
@@ -123,4 +129,62 @@ TEST_F(ChoixJoueur, CreerEtSupprimerAuClavierGardentLaBoiteEtLaListeEnAccord) {
     EXPECT_EQ(Joueur2().nom, L"Machine2");
 }
 
+}  // namespace
+
+namespace {
+// The card with its list dropped down for a typed beginning, saved as a
+// picture only when QUELMOR_CAPTURES names a folder (for looking at).
+TEST_F(ChoixJoueur, CaptureDeLaListeDeroulee) {
+    wxString dossier;
+    if (!wxGetEnv("QUELMOR_CAPTURES", &dossier) || dossier.empty())
+        GTEST_SKIP() << "QUELMOR_CAPTURES not set";
+    std::vector<std::wstring> noms = {L"Machine1", L"Machine2"};
+    for (int i = 2; i < 100000; ++i) noms.push_back(L"J" + std::to_wstring(i));
+    Liste(noms);
+    SaisieVide();
+    Texte("J12");
+    ASSERT_TRUE(AttendsQue([] { return Fiche().m_choixJoueur->IsPopupShown(); }));
+    Touche(WXK_DOWN);
+    Touche(WXK_DOWN);
+    Pompe(200);
+    const wxRect r = Fiche().GetScreenRect();
+    const wxString commande = wxString::Format("import -window root -crop %dx%d+%d+%d %s/fiche-choix.png",
+                                               r.width + 40, r.height, r.x, r.y, dossier);
+    EXPECT_EQ(wxExecute(commande, wxEXEC_SYNC), 0) << commande;
+    Touche(WXK_ESCAPE);
+}
+}  // namespace
+
+namespace {
+// A profile of many players says in the status line that it is being read
+// while it is, and the line is given back afterwards; a smaller one says
+// nothing.
+TEST_F(ChoixJoueur, UnGrosProfilDitQuIlEstLuPendantQuIlLEst) {
+    TDictionnaire::LangueCourante() = TLangue::Anglais;
+    Principale().Raise();
+    Pompe(100);
+    for (const long long nombre : {TAnnonceLecture::EnregistrementsAnnonces - 1, TAnnonceLecture::EnregistrementsAnnonces}) {
+        SCOPED_TRACE(nombre);
+        const wxString chemin = DossierDonnees() + "/beaucoup.qelmor";
+        {
+            std::vector<TPersonnalite> enregistrements(static_cast<size_t>(nombre), TPersonnalite(L"J"));
+            std::ofstream(chemin.fn_str().data(), std::ios::binary)
+                .write(reinterpret_cast<const char*>(enregistrements.data()),
+                       static_cast<std::streamsize>(enregistrements.size() * sizeof(TPersonnalite)));
+        }
+        Principale().SetStatusText("", 0);
+        wxString texteLu;
+        AppelsFichiers().lit = [&](int fd, void* tampon, std::size_t taille) {
+            if (texteLu.empty()) texteLu = Principale().GetStatusBar()->GetStatusText(0) + "|";
+            return AppelsSysteme().lit(fd, tampon, taille);
+        };
+        EXPECT_TRUE(Principale().ChargeProfils(chemin));
+        AppelsFichiers() = AppelsSysteme();
+        const bool annonce = nombre >= TAnnonceLecture::EnregistrementsAnnonces;
+        EXPECT_EQ(texteLu, annonce ? wxString::FromUTF8("Reading the profiles…|") : wxString("|"));
+        EXPECT_EQ(Principale().GetStatusBar()->GetStatusText(0), "");
+        EXPECT_EQ(TListePersonnalites::Instance().Taille(), nombre);
+        wxRemoveFile(chemin);
+    }
+}
 }  // namespace
