@@ -80,8 +80,12 @@ public:
         std::size_t donnes = 0;
         while (donnes < taille) {
             if (m_debut == m_fin) {
+                // A short block is where the source ended: it is not read
+                // again, even if it would give more.
+                if (m_termine) break;
                 const long n = LitTout(m_fd, m_bloc.data(), m_bloc.size());
                 if (n < 0) return n;
+                m_termine = static_cast<std::size_t>(n) < m_bloc.size();
                 if (n == 0) break;
                 m_debut = 0;
                 m_fin = static_cast<std::size_t>(n);
@@ -98,6 +102,7 @@ private:
     int m_fd;
     std::vector<char> m_bloc;
     std::size_t m_debut = 0, m_fin = 0;
+    bool m_termine = false;
 };
 
 bool EcritTout(int fd, const char* octets, std::size_t taille) {

@@ -1,5 +1,6 @@
 #include "personalities/ListePersonnalites.h"
 
+#include "personalities/GrandesPages.h"
 #include "personalities/RechercheNom.h"
 
 TListePersonnalites& TListePersonnalites::Instance() {
@@ -8,6 +9,13 @@ TListePersonnalites& TListePersonnalites::Instance() {
 }
 
 TListePersonnalites::TListePersonnalites() { Reinitialise(); }
+
+void TListePersonnalites::Ajoute(const TPersonnalite& p) {
+    // A full list grows by half at once, in large pages: with a million
+    // players, each growth moves the whole list.
+    if (m_entrees.size() == m_entrees.capacity()) ReserveGrand(m_entrees, m_entrees.size() * 3 / 2 + 16);
+    m_entrees.push_back(p);
+}
 
 void TListePersonnalites::Retire(int i) {
     m_entrees.erase(m_entrees.begin() + i);

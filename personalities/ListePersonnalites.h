@@ -12,7 +12,7 @@ public:
 
     int Taille() const { return static_cast<int>(m_entrees.size()); }
     TPersonnalite& Element(int i) { return m_entrees[static_cast<size_t>(i)]; }
-    void Ajoute(const TPersonnalite& p) { m_entrees.push_back(p); }
+    void Ajoute(const TPersonnalite& p);
     void Retire(int i);
     bool Contient(const std::wstring& nom) const { return Indice(nom) >= 0; }
     int Indice(const std::wstring& nom) const;

@@ -117,17 +117,19 @@ public:
                 boite->SetSelection(static_cast<int>(n) - 2);
                 Evenement(boite, wxEVT_COMBOBOX);
             });
-            Mesure("player created", n, [boite] {
-                boite->SetValue("Nouveau");
-                Evenement(boite, wxEVT_TEXT_ENTER);
-            });
+            // Twice: the second finds the list full, as read.
+            for (const char* nom : {"Nouveau", "Nouveau2"})
+                Mesure("player created", n, [boite, nom] {
+                    boite->SetValue(nom);
+                    Evenement(boite, wxEVT_TEXT_ENTER);
+                });
             // One in the middle: the players after it move up.
             const int milieu = static_cast<int>(n / 2);
             boite->SetSelection(milieu - 1);
             Evenement(boite, wxEVT_COMBOBOX);
             const bool choisi = Joueur2().nom == L"J" + std::to_wstring(milieu);
             Mesure("player deleted", n, [f] { Evenement(f->m_fiche->m_boutonSupprime, wxEVT_BUTTON); });
-            if (!choisi || TListePersonnalites::Instance().Taille() != n)
+            if (!choisi || TListePersonnalites::Instance().Taille() != n + 1)
                 std::printf("  (the middle player was not chosen or not deleted)\n");
             f->m_fiche->Hide();
             f->Destroy();
