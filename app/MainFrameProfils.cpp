@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include "app/AnnonceLecture.h"
 #include "app/MainFrame.h"
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
@@ -45,7 +46,11 @@ wxString MainFrame::CheminProfils() const { return m_repertoire + "/" + m_fichie
 bool MainFrame::ChargeProfils(const wxString& chemin, TEchecProfils* echec) {
     // Only a regular file is read: anything else is refused at once, never
     // waited for.
-    TLectureProfils lecture = LitProfilsOrdinaires(CheminSysteme(chemin));
+    TLectureProfils lecture;
+    {
+        const TAnnonceLecture annonce(*this, chemin);
+        lecture = LitProfilsOrdinaires(CheminSysteme(chemin));
+    }
     if (lecture.echec) {
         EcritJournal(LigneEchecOuverture(wxFileName(chemin).GetFullName(), lecture.echec));
         if (echec) *echec = lecture.echec;
@@ -153,7 +158,11 @@ bool MainFrame::OuvreProfils(const wxString& repertoire, const wxString& fichier
     // A file that cannot be read leaves the players as they are, with all
     // they have learned since the last save, and Save still writes where it
     // did before; the player is told why in a box as well as in the log.
-    TLectureProfils lecture = LitProfilsOrdinaires(CheminSysteme(repertoire + "/" + fichier));
+    TLectureProfils lecture;
+    {
+        const TAnnonceLecture annonce(*this, repertoire + "/" + fichier);
+        lecture = LitProfilsOrdinaires(CheminSysteme(repertoire + "/" + fichier));
+    }
     if (lecture.echec) {
         const wxString ligne = LigneEchecOuverture(fichier, lecture.echec);
         EcritJournal(ligne);

@@ -6,7 +6,9 @@
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "model/Case.h"
+#include "personalities/GrandesPages.h"
 #include "personalities/ListePersonnalites.h"
+#include "personalities/RechercheNom.h"
 
 namespace {
 TListePersonnalites& Liste() { return TListePersonnalites::Instance(); }
@@ -32,14 +34,15 @@ void PrendJoueur(int i) {
 bool TJoueur::ReprendPersonnalites() {
     TListePersonnalites& liste = Liste();
     bool trouve = false;
+    const TRechercheNom propre(nom), autre(adversaire.nom);
     // Every entry is looked at: with duplicate names the last one wins.
     for (int i = 0; i < liste.Taille(); ++i) {
-        const std::wstring n = liste.Element(i).Nom();
-        if (n == nom) {
-            luiMeme.personnalite = liste.Element(i);
+        const TPersonnalite& entree = liste.Element(i);
+        if (propre.Egal(entree)) {
+            luiMeme.personnalite = entree;
             trouve = true;
         }
-        if (n == adversaire.nom) adversaire.personnalite = liste.Element(i);
+        if (autre.Egal(entree)) adversaire.personnalite = entree;
     }
     return trouve;
 }
@@ -126,21 +129,21 @@ void ModifiePreference(TJoueur& cote, int compact, int marginal, float delta) {
 }
 
 bool PersonnalitesModifiees() {
-    TListePersonnalites& liste = Liste();
+    const std::vector<TPersonnalite>& entrees = Liste().Entrees();
     const std::vector<TPersonnalite>& enregistree = Enregistree();
-    if (static_cast<size_t>(liste.Taille()) != enregistree.size()) return true;
-    // Byte for byte, as the file holds them.
-    for (int i = 0; i < liste.Taille(); ++i)
-        if (std::memcmp(&liste.Element(i), &enregistree[static_cast<size_t>(i)],
-                        sizeof(TPersonnalite)) != 0)
-            return true;
-    return false;
+    if (entrees.size() != enregistree.size()) return true;
+    // Byte for byte, as the file holds them, in one go: the title asks at
+    // every change.
+    return !entrees.empty() &&
+           std::memcmp(entrees.data(), enregistree.data(), entrees.size() * sizeof(TPersonnalite)) != 0;
 }
 
 void MarquePersonnalitesEnregistrees() {
-    TListePersonnalites& liste = Liste();
+    // One copy of the whole list, not a record at a time.
+    const std::vector<TPersonnalite>& entrees = Liste().Entrees();
     std::vector<TPersonnalite>& enregistree = Enregistree();
     enregistree.clear();
-    for (int i = 0; i < liste.Taille(); ++i) enregistree.push_back(liste.Element(i));
+    ReserveGrand(enregistree, entrees.size());
+    enregistree.assign(entrees.begin(), entrees.end());
     Fenetre().PersonnalitesChangees();
 }

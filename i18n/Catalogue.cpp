@@ -669,4 +669,8 @@ void RemplitCatalogueSuivi(TDictionnaire& d) {
                   L"file too large",
                   L"archivo demasiado grande");
     RemplitCatalogueRecuperation(d);
+    // A profile of many players being read.
+    d.AjouteLigne(L"Lecture des profils…",
+                  L"Reading the profiles…",
+                  L"Leyendo los perfiles…");
 }

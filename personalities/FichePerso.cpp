@@ -50,9 +50,8 @@ FichePerso::FichePerso(wxWindow* parent, wxWindowID id, TPersonnalite* persoJoue
     AppliquePolicePetite(this);
 
     // The player box keeps this place: the layout never moves it.
-    m_choixJoueur = new TBoiteJoueurs(this, ID_CHOIX_JOUEUR, wxEmptyString, wxPoint(5, 5),
-                                   wxSize(190, 25), 0, nullptr, wxTE_PROCESS_ENTER,
-                                   wxDefaultValidator, "comboBox");
+    m_choixJoueur = new TBoiteJoueurs(this, ID_CHOIX_JOUEUR, wxPoint(5, 5), wxSize(190, 25),
+                                      wxTE_PROCESS_ENTER, "comboBox");
     RemplitListe();
 
     m_grapheJoueur = new Tgraphique(this, wxNewId(), wxPoint(100, 100), wxSize(100, 100), 5,

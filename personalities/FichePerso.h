@@ -6,9 +6,9 @@
 #include <wx/frame.h>
 
 struct TPersonnalite;
+class TBoiteJoueurs;
 class Tgraphique;
 class wxButton;
-class wxOwnerDrawnComboBox;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -30,7 +30,7 @@ public:
     void OnChoixJoueur(wxCommandEvent& event);
     void OnNouveauJoueur(wxCommandEvent& event);
 
-    wxOwnerDrawnComboBox* m_choixJoueur = nullptr;  // a TBoiteJoueurs
+    TBoiteJoueurs* m_choixJoueur = nullptr;
     Tgraphique* m_grapheJoueur = nullptr;
     Tgraphique* m_grapheAdversaire = nullptr;
     wxStaticText* m_texteScore = nullptr;

@@ -1,14 +1,13 @@
 // The card's commands on the players: choose, create, delete, erase. The
 // records themselves move through game/PersonnalitesEnJeu.h.
-#include <wx/arrstr.h>
 #include <wx/msgdlg.h>
-#include <wx/odcombo.h>
 
 #include "app/BoiteMessage.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
+#include "personalities/BoiteJoueurs.h"
 #include "personalities/FichePerso.h"
 #include "personalities/ListePersonnalites.h"
 
@@ -45,27 +44,17 @@ void Bienvenue() { EcritJournal(Traduit(L"Bienvenue") + L" " + Joueur2().nom); }
 
 void FichePerso::RemplitListe() {
     TListePersonnalites& liste = TListePersonnalites::Instance();
+    // The box reads the names from the list itself: nothing is copied, a
+    // file may hold a million players.
+    m_choixJoueur->Actualise();
     if (liste.Taille() <= 1) {
-        m_choixJoueur->Clear();
+        m_choixJoueur->SetSelection(-1);
         EcritJournal(L"Liste vide");
         return;
     }
-    // Entry 0 is the house's own player: never offered. All names go in at
-    // once: a file may hold many thousands of players.
-    wxArrayString noms;
-    noms.reserve(static_cast<size_t>(liste.Taille() - 1));
-    for (int i = 1; i < liste.Taille(); ++i) noms.push_back(liste.Element(i).Nom());
-    m_choixJoueur->Clear();
-    // The popup list takes them in one go; item by item, each would ask the
-    // text field for its value.
-    if (auto* popup = dynamic_cast<wxVListBoxComboPopup*>(m_choixJoueur->GetPopupControl())) {
-        popup->Populate(noms);
-        if (popup->IsCreated()) popup->wxVListBox::SetItemCount(noms.size());
-    } else {
-        m_choixJoueur->Append(noms);
-    }
+    // Entry 0 is the house's own player: never offered.
     const int indice = liste.Indice(Joueur2().nom);
-    if (indice >= 1) m_choixJoueur->SetSelection(indice - 1);
+    m_choixJoueur->SetSelection(indice >= 1 ? indice - 1 : -1);
 }
 
 void FichePerso::OnChoixJoueur(wxCommandEvent&) {

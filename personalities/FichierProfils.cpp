@@ -1,5 +1,6 @@
 #include "personalities/FichierProfils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "i18n/Dictionnaire.h"
 #include "personalities/AppelsFichiers.h"
 #include "personalities/FichierOrdinaire.h"
+#include "personalities/GrandesPages.h"
 #include "personalities/GardeSignaux.h"
 #include "personalities/ListePersonnalites.h"
 #include "personalities/ProvisoiresProfils.h"
@@ -75,6 +77,41 @@ long LitTout(int fd, char* tampon, std::size_t taille) {
     }
     return static_cast<long>(lus);
 }
+
+// The file read in large blocks and handed out as asked: a million records
+// are then a hundred reads, not a million.
+class TLectureParBlocs {
+public:
+    explicit TLectureParBlocs(int fd) : m_fd(fd), m_bloc(TailleEnregistrement * 8192) {}
+    // As LitTout: all of `taille` unless the source ends, or minus the error.
+    long operator()(char* tampon, std::size_t taille) {
+        std::size_t donnes = 0;
+        while (donnes < taille) {
+            if (m_debut == m_fin) {
+                // A short block is where the source ended: it is not read
+                // again, even if it would give more.
+                if (m_termine) break;
+                const long n = LitTout(m_fd, m_bloc.data(), m_bloc.size());
+                if (n < 0) return n;
+                m_termine = static_cast<std::size_t>(n) < m_bloc.size();
+                if (n == 0) break;
+                m_debut = 0;
+                m_fin = static_cast<std::size_t>(n);
+            }
+            const std::size_t k = std::min(taille - donnes, m_fin - m_debut);
+            std::memcpy(tampon + donnes, m_bloc.data() + m_debut, k);
+            m_debut += k;
+            donnes += k;
+        }
+        return static_cast<long>(donnes);
+    }
+
+private:
+    int m_fd;
+    std::vector<char> m_bloc;
+    std::size_t m_debut = 0, m_fin = 0;
+    bool m_termine = false;
+};
 
 bool EcritTout(int fd, const char* octets, std::size_t taille) {
     while (taille > 0) {
@@ -280,7 +317,7 @@ bool PeutEnregistrerProfils(const std::string& chemin, long long octets, TEchecP
 TLectureProfils LitProfils(long long longueur, const TLecture& lit, long long limite) {
     TLectureProfils lecture;
     std::vector<TPersonnalite>& enregistrements = lecture.enregistrements;
-    if (longueur > 0) enregistrements.reserve(static_cast<std::size_t>(longueur / TailleEnregistrement + 1));
+    if (longueur > 0) ReserveGrand(enregistrements, static_cast<std::size_t>(longueur / TailleEnregistrement + 1));
     TPersonnalite tampon(L"sans nom");
     long long total = 0;
     while (longueur < 0 || total < longueur) {
@@ -317,22 +354,27 @@ TLectureProfils LitProfils(long long longueur, const TLecture& lit, long long li
     return lecture;
 }
 
+TLectureProfils LitProfilsOuverts(int fd, long long longueur) {
+    TLectureProfils lecture;
+    try {
+        TLectureParBlocs blocs(fd);
+        lecture = LitProfils(longueur, [&blocs](char* tampon, std::size_t taille) {
+            return blocs(tampon, taille);
+        });
+    } catch (const std::bad_alloc&) {
+        lecture = TLectureProfils();
+        lecture.echec = TEchecProfils::DuSysteme(ENOMEM, false);
+    }
+    return lecture;
+}
+
 bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie,
                    TSourceProfils source) {
     TLectureProfils lecture;
     long long longueur = 0;
     {
         TDescripteur fichier(OuvrePourLire(chemin, source, longueur, lecture.echec));
-        if (fichier.fd() >= 0) {
-            try {
-                lecture = LitProfils(longueur, [&fichier](char* tampon, std::size_t taille) {
-                    return LitTout(fichier.fd(), tampon, taille);
-                });
-            } catch (const std::bad_alloc&) {
-                lecture = TLectureProfils();
-                lecture.echec = TEchecProfils::DuSysteme(ENOMEM, false);
-            }
-        }
+        if (fichier.fd() >= 0) lecture = LitProfilsOuverts(fichier.fd(), longueur);
     }
     if (lecture.echec) {
         // Whatever was read is dropped: the players keep what they learned.

@@ -65,3 +65,6 @@ struct TLectureProfils {
 // than `limite` bytes fail.
 TLectureProfils LitProfils(long long longueur, const TLecture& lit,
                            long long limite = LimiteProfils);
+// The records of a file already open, `longueur` bytes long (negative: a
+// pipe), read in large blocks; a lack of memory is a failure like any other.
+TLectureProfils LitProfilsOuverts(int fd, long long longueur);

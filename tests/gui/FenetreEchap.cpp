@@ -2,7 +2,7 @@
 #include <utility>
 
 #include <wx/app.h>
-#include <wx/odcombo.h>
+#include "personalities/BoiteJoueurs.h"
 #include <wx/html/helpctrl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>

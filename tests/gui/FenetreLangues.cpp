@@ -4,7 +4,7 @@
 
 #include <wx/accel.h>
 #include <wx/button.h>
-#include <wx/odcombo.h>
+#include "personalities/BoiteJoueurs.h"
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include <wx/button.h>
-#include <wx/odcombo.h>
 
 #include "app/MainFrame.h"
 #include "commands/Identifiants.h"
 #include "game/Joueur.h"
+#include "personalities/BoiteJoueurs.h"
 #include "personalities/FichePerso.h"
 #include "personalities/ListePersonnalites.h"
 #include "tests/gui/Environnement.h"
@@ -89,7 +89,7 @@ protected:
 
     // Picking item `k` in the player box (-1: nothing picked).
     static void Choisis(int k) {
-        wxOwnerDrawnComboBox* boite = Fiche().m_choixJoueur;
+        TBoiteJoueurs* boite = Fiche().m_choixJoueur;
         boite->SetSelection(k);
         wxCommandEvent evenement(wxEVT_COMBOBOX, boite->GetId());
         evenement.SetEventObject(boite);
@@ -99,7 +99,7 @@ protected:
 
     // Typing a name in the player box and pressing Enter.
     static void Tape(const wxString& texte) {
-        wxOwnerDrawnComboBox* boite = Fiche().m_choixJoueur;
+        TBoiteJoueurs* boite = Fiche().m_choixJoueur;
         boite->SetValue(texte);
         wxCommandEvent evenement(wxEVT_TEXT_ENTER, boite->GetId());
         evenement.SetEventObject(boite);
