@@ -19,6 +19,7 @@
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/FichePerso.h"
+#include "personalities/FichierOrdinaire.h"
 #include "personalities/FichierProfils.h"
 #include "personalities/LectureOrdinaire.h"
 

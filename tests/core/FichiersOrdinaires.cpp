@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ai/Expert.h"
+#include "personalities/FichierOrdinaire.h"
 #include "personalities/LectureOrdinaire.h"
 #include "tests/core/ProfilsOutils.h"
 
