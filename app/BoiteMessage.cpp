@@ -5,13 +5,44 @@
 #include <wx/generic/msgdlgg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/textwrapper.h>
+
+#include <algorithm>
 
 namespace {
-// The toolkit's box, with a strut as wide as the title bar needs.
+// The lines of a text broken where they would be wider than a width.
+class TRepli : public wxTextWrapper {
+public:
+    wxString Replie(wxWindow* fenetre, const wxString& texte, int largeur) {
+        m_texte.clear();
+        Wrap(fenetre, texte, largeur);
+        return m_texte;
+    }
+
+protected:
+    void OnOutputLine(const wxString& ligne) override { m_texte += ligne; }
+    void OnNewLine() override { m_texte += '\n'; }
+
+private:
+    wxString m_texte;
+};
+
+// The widest a box may be: the window it belongs to, or the screen.
+int LargeurMax(wxWindow* parent) {
+    wxWindow* cadre = parent ? wxGetTopLevelParent(parent) : nullptr;
+    const int ecran = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    const int largeur = cadre ? cadre->GetSize().x : ecran;
+    return std::max(std::min(largeur, ecran > 0 ? ecran : largeur), 200);
+}
+
+// The toolkit's box, with a strut as wide as the title bar needs, its lines
+// broken so that it is never wider than its window.
 class TBoiteLarge : public wxGenericMessageDialog {
 public:
     TBoiteLarge(wxWindow* parent, const wxString& texte, const wxString& titre)
-        : wxGenericMessageDialog(parent, texte, titre, wxOK | wxCENTRE) {}
+        : wxGenericMessageDialog(parent, texte, titre, wxOK | wxCENTRE), m_largeurMax(LargeurMax(parent)) {
+        SetMessage(TRepli().Replie(this, texte, m_largeurMax - MargeTexte));
+    }
 
     // Lays the box out without showing it.
     wxSize Dispose() {
@@ -27,8 +58,13 @@ protected:
         police.SetPointSize(police.GetPointSize() + 2);
         int largeur = 0, hauteur = 0;
         GetTextExtent(GetTitle(), &largeur, &hauteur, nullptr, nullptr, &police);
-        sizer->Add(largeur + MargeTitre, 0);
+        sizer->Add(std::min(largeur + MargeTitre, m_largeurMax - MargeTexte), 0);
     }
+
+private:
+    // Beside the text: the icon, the borders and the window's frame.
+    static constexpr int MargeTexte = 120;
+    int m_largeurMax;
 };
 }  // namespace
 

@@ -30,14 +30,18 @@ void FinDePartie(TJoueur& gagnant, const std::wstring& erreur) {
     partieEnCours = false;
     partiePreparee = false;
     NoteFinPartie(gagnant);
+    // Who won and why on the status line, and the final position on the
+    // grids, before any box opens over them.
+    EtatFin(gagnant, erreur);
+    Fenetre().Redessine();
     // Only a single machine game is announced in a box.
     if (!modeHumain && !modeSerie)
         Fenetre().Message(gagnant.nom + L" " + Traduit(L"gagne"), Traduit(L"Fin de partie"));
-    // Against a human: who won and why, in a box and on the status line, and
-    // the computer's ships the human did not find, until the next launch.
-    EtatFin(gagnant, erreur);
+    // Against a human: who won and why, in one box, after the message of the
+    // check that ended it if one did, and the computer's ships the human did
+    // not find, until the next launch.
     if (modeHumain && !MachineEnJeu()) {
-        Fenetre().AnnonceFin(TexteFin(gagnant, erreur), Traduit(L"Fin de partie"));
+        Fenetre().AnnonceFin(TexteBoiteFin(gagnant, erreur), Traduit(L"Fin de partie"));
         RevelerFlotte(true);
     }
 

@@ -531,6 +531,7 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
                   L"Expert opponent",
                   L"Adversario experto");
     RemplitCatalogueSuivi(d);
+    RemplitCatalogueEcran(d);
 }
 
 void RemplitCatalogueSuivi(TDictionnaire& d) {

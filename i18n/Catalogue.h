@@ -7,3 +7,5 @@ void RemplitCatalogue(TDictionnaire& d, int longueurSerie);
 void RemplitCatalogueAjouts(TDictionnaire& d);
 // Among the added rows: the texts of the status line and of the end of a game.
 void RemplitCatalogueSuivi(TDictionnaire& d);
+// Among the added rows: the texts of what the board shows at a game's end.
+void RemplitCatalogueEcran(TDictionnaire& d);
