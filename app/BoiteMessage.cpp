@@ -5,6 +5,7 @@
 #include <wx/generic/msgdlgg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/arrstr.h>
 #include <wx/textwrapper.h>
 
 #include <algorithm>
@@ -14,9 +15,15 @@ namespace {
 class TRepli : public wxTextWrapper {
 public:
     wxString Replie(wxWindow* fenetre, const wxString& texte, int largeur) {
-        m_texte.clear();
-        Wrap(fenetre, texte, largeur);
-        return m_texte;
+        // Line by line: the wrapper would drop the empty ones.
+        wxString replie;
+        const wxArrayString lignes = wxSplit(texte, '\n', '\0');
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            m_texte.clear();
+            if (!lignes[i].empty()) Wrap(fenetre, lignes[i], largeur);
+            replie += (i > 0 ? "\n" : "") + m_texte;
+        }
+        return replie;
     }
 
 protected:

@@ -29,6 +29,8 @@
 namespace {
 const wxColour Magenta(255, 0, 255);
 const wxColour JauneContredit(255, 215, 0);
+// What a player waits at most before looking: the window has painted by then.
+constexpr int DelaiRegard = 1000;
 
 class EcranPartie : public FenetreTest {
 protected:
@@ -93,16 +95,19 @@ protected:
     }
 };
 
-// The view on the screen against the view drawn whole from the game as it
-// stands: the share of pixels that differ.
+// The board of a view on the screen against the same board drawn whole from
+// the game as it stands: the share of pixels that differ. (The labels around
+// it are drawn by another text renderer on the screen.)
 double Ecart(Tgraphique& vue) {
     const wxImage ecran = Ecran(vue);
     const wxImage attendu = Rendu(vue, true);
-    if (ecran.GetSize() != attendu.GetSize()) return 1;
+    if (!ecran.IsOk() || ecran.GetSize() != attendu.GetSize()) return 1;
+    const int x0 = PixelPlateau(0, ecran.GetWidth()), x1 = PixelPlateau(10000, ecran.GetWidth());
+    const int y0 = PixelPlateau(0, ecran.GetHeight()), y1 = PixelPlateau(10000, ecran.GetHeight());
     int differents = 0;
-    for (int y = 0; y < ecran.GetHeight(); ++y)
-        for (int x = 0; x < ecran.GetWidth(); ++x) differents += Pixel(ecran, x, y) != Pixel(attendu, x, y);
-    return static_cast<double>(differents) / (ecran.GetWidth() * ecran.GetHeight());
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) differents += Pixel(ecran, x, y) != Pixel(attendu, x, y);
+    return static_cast<double>(differents) / ((x1 - x0) * (y1 - y0));
 }
 }  // namespace
 
@@ -112,12 +117,16 @@ TEST_F(EcranPartie, ChaqueTirEnAttenteEstEncadreSurLEcranDansLesTroisTailles) {
         ASSERT_NO_FATAL_FAILURE(LancePartieHumaine(taille, 31));
         int attentesMachine = 0, attentesHumain = 0;
         for (int tour = 0; partieEnCours && tour < 2 * taille * taille; ++tour) {
-            Pompe(25);  // the player looks: the loop has run
             if (f->m_boutonEau->IsEnabled()) {
                 // The computer's shot waits: framed where it fell, on the
-                // human's grid, and nowhere else.
+                // human's grid, and nowhere else, within a moment.
                 const TCase c = Joueur2().tirEnAttente;
-                const wxImage image = Ecran(*f->m_vueVotreGrille);
+                wxImage image;
+                AttendsQue([&] {
+                    image = Ecran(*f->m_vueVotreGrille);
+                    return PixelsCase(image, *f->m_vueVotreGrille, c.colonne, c.ligne, Magenta) > 10 &&
+                           PixelsCase(image, *f->m_vueVotreGrille, c.colonne, c.ligne, Magenta, true) == 0;
+                }, DelaiRegard);
                 ASSERT_GT(PixelsCase(image, *f->m_vueVotreGrille, c.colonne, c.ligne, Magenta), 10)
                     << "shot " << NomCase(c.colonne, c.ligne) << " not framed";
                 ASSERT_EQ(PixelsCase(image, *f->m_vueVotreGrille, c.colonne, c.ligne, Magenta, true), 0)
@@ -128,7 +137,12 @@ TEST_F(EcranPartie, ChaqueTirEnAttenteEstEncadreSurLEcranDansLesTroisTailles) {
                 // The human's turn: the human's own last shot is framed.
                 const wxPoint dernier = f->m_vueGrilleConnue->m_dernierTir;
                 if (dernier.x >= 0) {
-                    const wxImage image = Ecran(*f->m_vueGrilleConnue);
+                    wxImage image;
+                    AttendsQue([&] {
+                        image = Ecran(*f->m_vueGrilleConnue);
+                        return PixelsCase(image, *f->m_vueGrilleConnue, dernier.x, dernier.y, Magenta) > 10 &&
+                               PixelsCase(image, *f->m_vueGrilleConnue, dernier.x, dernier.y, Magenta, true) == 0;
+                    }, DelaiRegard);
                     ASSERT_GT(PixelsCase(image, *f->m_vueGrilleConnue, dernier.x, dernier.y, Magenta), 10);
                     ASSERT_EQ(PixelsCase(image, *f->m_vueGrilleConnue, dernier.x, dernier.y, Magenta, true), 0);
                     ++attentesHumain;
@@ -190,17 +204,31 @@ TEST_F(EcranPartie, UnMensongeFinitParUneSeuleBoiteQuiTientDansLaFenetreEtSaCase
     Pompe(100);
     struct Boite {
         wxString texte, titre;
-        wxSize taille;
+        wxRect place;   // on the screen, once shown
+        wxImage image;  // as the screen shows it
     };
     std::vector<Boite> boites;
     wxImage sousLaBoite;
+    wxDialog* vue = nullptr;
     FixeReponseDialogues([&](wxDialog* boite) {
         auto* message = dynamic_cast<wxMessageDialogBase*>(boite);
-        if (!message) return wxID_CANCEL;
-        boites.push_back({message->GetMessage(), message->GetTitle(), boite->GetSize()});
+        if (!message) return static_cast<int>(wxID_CANCEL);
+        // A message box going on to be shown asks the hook a second time.
+        if (boite == vue) return static_cast<int>(wxID_NONE);
+        vue = boite;
         Pompe(100);
         sousLaBoite = Ecran(*f->m_vueVotreGrille);
-        return wxID_OK;
+        boites.push_back({message->GetMessage(), message->GetTitle(), wxRect(), wxImage()});
+        // The box is shown for real, read from the screen, then closed.
+        const size_t i = boites.size() - 1;
+        boite->CallAfter([&boites, i, boite] {
+            AttendsAffichage(boite);
+            Pompe(100);
+            boites[i].place = boite->GetScreenRect();
+            boites[i].image = Ecran(*boite);
+            boite->EndModal(wxID_OK);
+        });
+        return static_cast<int>(wxID_NONE);
     });
     ASSERT_NO_FATAL_FAILURE(LancePartieHumaine(10, 11));
     TCase contredite{};
@@ -223,8 +251,13 @@ TEST_F(EcranPartie, UnMensongeFinitParUneSeuleBoiteQuiTientDansLaFenetreEtSaCase
     EXPECT_TRUE(b.texte.StartsWith(L"Tricheur! Ce bateau n'existe pas\n\nMachine1 gagne, mensonge découvert : "))
         << b.texte;
     EXPECT_TRUE(b.texte.Contains(L"« coulé » en " + NomCase(contredite.colonne, contredite.ligne))) << b.texte;
-    EXPECT_LE(b.taille.x, f->GetSize().x);
-    EXPECT_GT(b.taille.x, 200);
+    // As wide as its text needs, within the window; drawn on the screen.
+    const wxRect fenetre = f->GetScreenRect();
+    EXPECT_LE(b.place.width, fenetre.width);
+    EXPECT_GT(b.place.width, fenetre.width / 2);
+    EXPECT_TRUE(fenetre.Contains(wxRect(b.place.x, fenetre.y, b.place.width, 1))) << "within the window's sides";
+    ASSERT_TRUE(b.image.IsOk());
+    EXPECT_GT(PixelsDe(b.image, *wxBLACK) + PixelsDe(b.image, wxColour(46, 52, 54)), 100) << "its text is drawn";
 
     // The contradicted square is marked on the player's grid, under the box
     // and after it, until the next launch.
