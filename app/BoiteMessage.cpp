@@ -5,35 +5,11 @@
 #include <wx/generic/msgdlgg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
-#include <wx/arrstr.h>
-#include <wx/textwrapper.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
 namespace {
-// The lines of a text broken where they would be wider than a width.
-class TRepli : public wxTextWrapper {
-public:
-    wxString Replie(wxWindow* fenetre, const wxString& texte, int largeur) {
-        // Line by line: the wrapper would drop the empty ones.
-        wxString replie;
-        const wxArrayString lignes = wxSplit(texte, '\n', '\0');
-        for (size_t i = 0; i < lignes.size(); ++i) {
-            m_texte.clear();
-            if (!lignes[i].empty()) Wrap(fenetre, lignes[i], largeur);
-            replie += (i > 0 ? "\n" : "") + m_texte;
-        }
-        return replie;
-    }
-
-protected:
-    void OnOutputLine(const wxString& ligne) override { m_texte += ligne; }
-    void OnNewLine() override { m_texte += '\n'; }
-
-private:
-    wxString m_texte;
-};
-
 // The widest a box may be: the window it belongs to, or the screen.
 int LargeurMax(wxWindow* parent) {
     wxWindow* cadre = parent ? wxGetTopLevelParent(parent) : nullptr;
@@ -47,9 +23,7 @@ int LargeurMax(wxWindow* parent) {
 class TBoiteLarge : public wxGenericMessageDialog {
 public:
     TBoiteLarge(wxWindow* parent, const wxString& texte, const wxString& titre)
-        : wxGenericMessageDialog(parent, texte, titre, wxOK | wxCENTRE), m_largeurMax(LargeurMax(parent)) {
-        SetMessage(TRepli().Replie(this, texte, m_largeurMax - MargeTexte));
-    }
+        : wxGenericMessageDialog(parent, texte, titre, wxOK | wxCENTRE), m_largeurMax(LargeurMax(parent)) {}
 
     // Lays the box out without showing it.
     wxSize Dispose() {
@@ -59,6 +33,10 @@ public:
 
 protected:
     void AddMessageDialogDetails(wxSizer* sizer) override {
+        // Each line of the text is a label of its own by now: one too wide
+        // is broken, the text itself stays as given.
+        for (wxWindow* enfant : GetChildren())
+            if (auto* ligne = dynamic_cast<wxStaticText*>(enfant)) ligne->Wrap(m_largeurMax - MargeTexte);
         // Called once the box exists. The title is drawn in a larger, bold
         // font; the title bar's buttons take their own room beside it.
         wxFont police = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();

@@ -217,6 +217,7 @@ TEST_F(LigneEtat, LaFinDitQuiGagneEtPourquoi) {
         const char* nom;
         std::function<void(LigneEtat&)> joue;
         std::wstring texte;  // the box's text
+        std::wstring message = L"";  // of the check that ended it, first in the box
     };
     const auto tirInutile = [] { return Joueur2().adversaire.grille.Case(0, 0); };
     const Cas cas[] = {
@@ -232,7 +233,8 @@ TEST_F(LigneEtat, LaFinDitQuiGagneEtPourquoi) {
          },
          L"Machine1 gagne, mensonge découvert : Tricheur! Ce bateau n'existe pas. Les bateaux de "
          L"Machine1 que vous n'avez "
-         L"pas trouvés sont hachurés sur la grille de droite"},
+         L"pas trouvés sont hachurés sur la grille de droite",
+         L"Tricheur! Ce bateau n'existe pas"},
         {"the human gives up", [](LigneEtat&) { Arrete(); },
          L"Machine1 gagne : Machine2 a abandonné la partie. Les bateaux de Machine1 que vous "
          L"n'avez pas trouvés sont "
@@ -252,7 +254,15 @@ TEST_F(LigneEtat, LaFinDitQuiGagneEtPourquoi) {
         ASSERT_FALSE(partieEnCours);
         ASSERT_EQ(fenetre_.annoncesFin.size(), 1u);
         const std::wstring& texte = k.texte;
-        EXPECT_EQ(fenetre_.annoncesFin[0].texte, texte);
+        if (k.message.empty()) {
+            EXPECT_EQ(fenetre_.annoncesFin[0].texte, texte);
+        } else {
+            // The check's message, the end, then the answer refused and where it is marked.
+            const std::wstring& boite = fenetre_.annoncesFin[0].texte;
+            EXPECT_EQ(boite.rfind(k.message + L"\n\n" + texte + L".\nRéponse contredite : « coulé » en ", 0), 0u)
+                << boite;
+            EXPECT_TRUE(Finit(boite, L", encadrée en jaune sur « Votre grille »")) << boite;
+        }
         EXPECT_EQ(fenetre_.annoncesFin[0].titre, L"Fin de partie");
         // The status line leaves out where the unfound ships are: the grid shows them.
         const size_t point = texte.find(L". Les bateaux");

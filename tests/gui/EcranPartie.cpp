@@ -3,6 +3,9 @@
 // answer, the final position of a machine game under its end box, no frame
 // left on emptied grids, and a caught lie ending in one box that fits the
 // window, its square marked on the player's grid.
+#include <functional>
+#include <iterator>
+
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
@@ -16,6 +19,7 @@
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
 #include "game/LigneEtat.h"
+#include "i18n/Dictionnaire.h"
 #include "model/Bateau.h"
 #include "model/Composition.h"
 #include "model/Dimensions.h"
@@ -291,4 +295,42 @@ TEST_F(EcranPartie, LaProgressionDUneSerieSEffaceQuandUneAutrePartieCommence) {
     Commande(ID_LANCE);
     ASSERT_TRUE(Repeint());
     EXPECT_EQ(f->GetStatusBar()->GetStatusText(1), "");
+}
+
+TEST_F(EcranPartie, AucuneLigneDEtatNEstCoupeeALaPremiereTailleDeLaFenetre) {
+    // The longest lines of each step, at the size the window first takes.
+    f->SetSize(750, 470);
+    Pompe(100);
+    wxStatusBar* barre = f->GetStatusBar();
+    const TCase c = Joueur2().luiMeme.grille.Case(3, 4);
+    const std::function<void()> etats[] = {
+        [] { EtatConstruction(); },
+        [] { EtatConstruction(TRefus::SansProlonger, 1, 2); },
+        [] { EtatConstruction(TRefus::TropDeType, 1, 2, 4); },
+        [&] {
+            NoteTirHumain(c, Coule);
+            EtatTirMachine(c);
+        },
+        [&] {
+            Joueur2().tirEnAttente = c;
+            EtatAVousDeJouer(Touche);
+        },
+        [] { EtatFin(Joueur1(), Traduit(L"Tricheur!") + L" " + Traduit(L"Il y AVAIT quelque chose ici!")); },
+        [] { EtatFin(Joueur1(), L""); },
+        [] { EtatFlotteTerminee(); },
+    };
+    for (const int langue : {ID_FRANCAIS, ID_ENGLISH, ID_ESPAGNOL}) {
+        Commande(langue);
+        for (size_t i = 0; i < std::size(etats); ++i) {
+            SCOPED_TRACE(testing::Message() << langue << " " << i);
+            etats[i]();
+            barre->Refresh();
+            barre->Update();
+            Pompe(30);
+            EXPECT_FALSE(barre->GetField(0).IsEllipsized()) << barre->GetStatusText(0);
+            EXPECT_EQ(barre->GetToolTipText(), barre->GetStatusText(0));
+        }
+    }
+    Commande(ID_FRANCAIS);
+    EtatAttente();
 }
