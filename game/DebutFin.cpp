@@ -30,13 +30,14 @@ void FinDePartie(TJoueur& gagnant, const std::wstring& erreur) {
     partieEnCours = false;
     partiePreparee = false;
     NoteFinPartie(gagnant);
-    // Who won and why on the status line, and the final position on the
-    // grids, before any box opens over them.
     EtatFin(gagnant, erreur);
-    Fenetre().Redessine();
-    // Only a single machine game is announced in a box.
-    if (!modeHumain && !modeSerie)
+    // Only a single machine game is announced in a box, at once: who won and
+    // why on the status line, and the final position on the grids, are on
+    // the screen before it opens over them.
+    if (!modeHumain && !modeSerie) {
+        Fenetre().Redessine();
         Fenetre().Message(gagnant.nom + L" " + Traduit(L"gagne"), Traduit(L"Fin de partie"));
+    }
     // Against a human: who won and why, in one box, after the message of the
     // check that ended it if one did, and the computer's ships the human did
     // not find, until the next launch.
