@@ -2,15 +2,18 @@
 // once, waiting for the display, each time a field changes; the series'
 // progress changes with every game, so this one repaints at the window's
 // next frame like everything else, and redraws only the fields asked for.
+// It has room for two lines: a status line too long for one is broken
+// rather than cut short, and its tooltip holds the whole line.
 #pragma once
 #include <wx/statusbr.h>
 
 class TBarreEtat : public wxStatusBar {
 public:
-    TBarreEtat(wxWindow* parent, wxWindowID id, long style, const wxString& nom)
-        : wxStatusBar(parent, id, style, nom) {}
+    TBarreEtat(wxWindow* parent, wxWindowID id, long style, const wxString& nom);
 
 protected:
     void DoUpdateStatusText(int champ) override;
     void DrawField(wxDC& dc, int champ, int hauteurTexte) override;
+    void DrawFieldText(wxDC& dc, const wxRect& rectangle, int champ, int hauteurTexte) override;
+    wxSize DoGetBestSize() const override;
 };

@@ -16,6 +16,7 @@
 #include "app/Repertoires.h"
 #include "commands/Identifiants.h"
 #include "commands/Images.h"
+#include "game/EtatPartie.h"
 #include "game/FlotteToutePrete.h"
 #include "game/Joueur.h"
 #include "game/LigneEtat.h"
@@ -126,6 +127,12 @@ void MainFrame::Construit() {
     m_journal = new wxTextCtrl(m_panneau, wxNewId(), wxEmptyString, wxDefaultPosition,
                                wxSize(100, 60), wxTE_MULTILINE | wxTE_READONLY,
                                wxDefaultValidator, "text");
+    // During a game nothing is laid out again when the window is resized:
+    // the log still draws its lines anew over what the resize left.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (partieEnCours && m_journal) m_journal->Refresh();
+    });
 
     m_vueVotreGrille->FixeVisible(true);
     m_vueGrilleConnue->FixeVisible(true);

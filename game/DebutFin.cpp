@@ -31,17 +31,22 @@ void FinDePartie(TJoueur& gagnant, const std::wstring& erreur) {
     partieEnCours = false;
     partiePreparee = false;
     NoteFinPartie(gagnant);
-    // Only a single machine game is announced in a box.
-    if (!modeHumain && !modeSerie)
-        Fenetre().Message(gagnant.nom + L" " + Traduit(L"gagne"), Traduit(L"Fin de partie"));
-    // Against a human: who won and why, in a box and on the status line, and
-    // the computer's ships the human did not find, until the next launch.
     EtatFin(gagnant, erreur);
+    // Only a single machine game is announced in a box, at once: who won and
+    // why on the status line, and the final position on the grids, are on
+    // the screen before it opens over them.
+    if (!modeHumain && !modeSerie) {
+        Fenetre().Redessine();
+        Fenetre().Message(gagnant.nom + L" " + Traduit(L"gagne"), Traduit(L"Fin de partie"));
+    }
+    // Against a human: who won and why, in one box, after the message of the
+    // check that ended it if one did, and the computer's ships the human did
+    // not find, until the next launch.
     if (modeHumain && !MachineEnJeu()) {
         // And what the game taught the computer about the human's layout.
         const bool humainGagne = gagnant.nom != Joueur1().nom;
         AjouteLeconEtat(humainGagne);
-        Fenetre().AnnonceFin(AvecLecon(TexteFin(gagnant, erreur), humainGagne), Traduit(L"Fin de partie"));
+        Fenetre().AnnonceFin(AvecLecon(TexteBoiteFin(gagnant, erreur), humainGagne), Traduit(L"Fin de partie"));
         RevelerFlotte(true);
     }
 

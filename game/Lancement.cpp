@@ -70,6 +70,7 @@ void LanceParties(int nombre) {
     Fenetre().Redessine();
 
     if (modeHumain) {
+        DebutSerie(1);  // no series: its progress goes
         if (AfficheEtatFlottille()) DebutPartieHumain();
         else partieEnCours = false;  // the log asks the human to build the fleet
     } else {
@@ -87,6 +88,8 @@ void LanceParties(int nombre) {
             PartieMachineMachine();
             Joueur1().Reinitialise();
             Joueur2().Reinitialise();
+            // The shots' frames go with the squares they framed.
+            EffaceMarques();
             if (interruption) break;
         }
         FinSerie();

@@ -7,6 +7,7 @@
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
+#include "game/Marques.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Bateau.h"
 #include "model/Composition.h"
@@ -274,6 +275,18 @@ void EtatPartieMachine() {
 
 std::wstring TexteFin(const TJoueur& gagnant, const std::wstring& erreur) {
     return Texte(Fin(gagnant, erreur), true);
+}
+
+std::wstring TexteBoiteFin(const TJoueur& gagnant, const std::wstring& erreur) {
+    const std::wstring fin = TexteFin(gagnant, erreur);
+    if (erreur.empty()) return fin;
+    std::wstring texte = erreur + L"\n\n" + fin + L".";
+    TCase c;
+    int code = 0;
+    if (ReponseContredite(c, code))
+        texte += L"\n" + Compose(L"Réponse contredite : « %1 » en %2, encadrée en jaune sur « %3 »",
+                                 {LibelleReponse(code), NomCase(c.colonne, c.ligne), Traduit(L"Votre grille")});
+    return texte;
 }
 
 void EtatFin(const TJoueur& gagnant, const std::wstring& erreur) {

@@ -51,3 +51,6 @@ void EtatExpert(bool actif);
 // check that ended it, empty when none did.
 std::wstring TexteFin(const TJoueur& gagnant, const std::wstring& erreur);
 void EtatFin(const TJoueur& gagnant, const std::wstring& erreur);
+// The end box of a game against a human: the check's message first when one
+// ended it, then who won and why, then the answer it refused, if any.
+std::wstring TexteBoiteFin(const TJoueur& gagnant, const std::wstring& erreur);

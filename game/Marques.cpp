@@ -7,6 +7,18 @@ namespace {
 void MarqueSur(TGrille& grille, int colonne, int ligne) {
     if (grille.vue) grille.vue->MarqueDernierTir(colonne, ligne);
 }
+
+// The human's answer the computer's checks refused, until the next launch.
+struct TContredite {
+    bool connue = false;
+    TCase c;
+    int code = 0;
+};
+TContredite contredite;
+
+void MarqueContrediteSur(int colonne, int ligne) {
+    if (TVueGrille* vue = Joueur2().luiMeme.grille.vue) vue->MarqueContredite(colonne, ligne);
+}
 }  // namespace
 
 void MarqueTir(TJoueur& tireur, const TCase& c) {
@@ -19,6 +31,20 @@ void EffaceMarques() {
         MarqueSur(j->luiMeme.grille, -1, -1);
         MarqueSur(j->adversaire.grille, -1, -1);
     }
+    contredite = TContredite();
+    MarqueContrediteSur(-1, -1);
+}
+
+void MarqueContredite(const TCase& c, int code) {
+    contredite = {true, c, code};
+    MarqueContrediteSur(c.colonne, c.ligne);
+}
+
+bool ReponseContredite(TCase& c, int& code) {
+    if (!contredite.connue) return false;
+    c = contredite.c;
+    code = contredite.code;
+    return true;
 }
 
 void RevelerFlotte(bool revele) {

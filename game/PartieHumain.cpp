@@ -25,7 +25,8 @@ void AVousDeJouer(int reponse = -1) {
 // Every failure of the computer player ends the game the same way.
 void FinSurErreur(const TErreur_qelmor& erreur) {
     const std::wstring message = Traduit(erreur.message);
-    Fenetre().Message(message, L"Message");
+    // Within a game, the end box gives the message first: one box only.
+    if (!partieEnCours) Fenetre().Message(message, L"Message");
     Fenetre().AjouteJournal(message + L"\n");
     // The box let the window run: a stop may have ended the game meanwhile.
     if (partieEnCours) FinDePartie(erreur.gagnant ? *erreur.gagnant : Joueur1(), message);
@@ -83,6 +84,8 @@ void TourMachine() {
                                 static_cast<wchar_t>(L'0' + c.ligne) + L"\n");
         ActiveReponses(true);
         EtatTirMachine(c);
+        // The game waits for the answer: the shot is framed on the screen now.
+        Fenetre().Redessine();
     } catch (const TErreur_qelmor& erreur) {
         FinSurErreur(erreur);
     }

@@ -1,7 +1,9 @@
 // The answer to a shot, in both modes: logged, written into the shooter's
 // picture of the opponent, checked there, and the end of the game when the
 // picture holds a whole fleet or the answers cannot all be true.
+#include "game/CoursPartie.h"
 #include "game/Erreur.h"
+#include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "game/Marques.h"
@@ -46,7 +48,12 @@ void TraiteReponse(const TCase& c, TJoueur& repondant, int code) {
         }
         if (FlotteComplete(tireur.adversaire.bateaux)) FinDePartie(tireur);
     } catch (const TErreur_qelmor& erreur) {
+        // Against a human, the end box gives the check's message first: one
+        // box, which names the answer that cannot be true and whose square
+        // stays marked on the human's grid.
+        const bool contreHumain = modeHumain && !MachineEnJeu();
+        if (contreHumain && &repondant == &Joueur2()) MarqueContredite(c, code);
         FinDePartie(erreur.gagnant ? *erreur.gagnant : tireur, Traduit(erreur.message));
-        Fenetre().Message(erreur.message, L"Message");
+        if (!contreHumain) Fenetre().Message(erreur.message, L"Message");
     }
 }

@@ -15,3 +15,5 @@ void RemplitCatalogueFlotte(TDictionnaire& d);
 // Among the added rows: the recovery of an unsaved session, Open's
 // refusals, the bound on players.
 void RemplitCatalogueRecuperation(TDictionnaire& d);
+// Among the added rows: the texts of what the board shows at a game's end.
+void RemplitCatalogueEcran(TDictionnaire& d);

@@ -14,4 +14,5 @@ public:
     // Marks drawn over the squares; a view without them ignores them.
     virtual void MarqueDernierTir(int, int) {}       // (colonne, ligne); -1: none
     virtual void MontreFlotte(const TGrille*) {}     // its ships not hit yet; nullptr: none
+    virtual void MarqueContredite(int, int) {}       // an answer refused there; -1: none
 };

@@ -43,6 +43,7 @@ public:
     void Rafraichit() override;
     void MarqueDernierTir(int colonne, int ligne) override;
     void MontreFlotte(const TGrille* flotte) override;
+    void MarqueContredite(int colonne, int ligne) override;
 
     // Marks drawn over the squares, after them: the last shot, the keyboard
     // cursor while the view has the focus, the revealed fleet.
@@ -131,6 +132,7 @@ public:
     wxPoint m_dernierTir{-1, -1};             // last shot landed here
     wxPoint m_dernierTirDemande{-1, -1};      // where its frame is painted, or asked to be
     wxPoint m_curseur{0, 0};                  // keyboard cursor
+    wxPoint m_contredite{-1, -1};             // the answer refused there
     const TGrille* m_flotteMontree = nullptr; // its intact ships are drawn hatched
 
     wxColour m_plateauSombre;

@@ -1,6 +1,6 @@
 // The marks a view draws over its squares, once the squares are drawn: the
-// last shot that landed on the grid, the keyboard cursor, and the fleet the
-// human did not find. Moving a mark repaints only the squares concerned.
+// last shot that landed on the grid, the keyboard cursor, the fleet the
+// human did not find, and the answer the computer refused. Moving a mark repaints only the squares concerned.
 #include <algorithm>
 
 #include <wx/dc.h>
@@ -11,6 +11,9 @@
 namespace {
 const wxColour MagentaDernierTir(255, 0, 255);  // stands out on water, ships and marks alike
 const wxColour GrisRevele(40, 40, 40);
+// Unlike the last shot's magenta, the hit squares' orange and the forbidden
+// water's red.
+const wxColour JauneContredit(255, 215, 0);
 
 bool DansLaVue(const wxPoint& c, int cote) {
     return c.x >= 0 && c.y >= 0 && c.x < cote && c.y < cote && c.x < TailleMaxGrille &&
@@ -52,6 +55,12 @@ void Tgraphique::MontreFlotte(const TGrille* flotte) {
     Refresh(false);
 }
 
+void Tgraphique::MarqueContredite(int colonne, int ligne) {
+    const wxPoint ancienne = m_contredite;
+    m_contredite = wxPoint(colonne, ligne);
+    RafraichitCases(ancienne, m_contredite);
+}
+
 void Tgraphique::DessineMarques(wxDC& dc) {
     if (m_graphe || !m_cases) return;
     const int cote = std::min(m_cote, TailleMaxGrille);
@@ -75,6 +84,16 @@ void Tgraphique::DessineMarques(wxDC& dc) {
                     coins(c, l, a, b);
                     dc.DrawRectangle(Interieur(a, b, 2));
                 }
+    }
+
+    // The answer the computer refused: a frame along the square's edge,
+    // outside the last shot's.
+    if (DansLaVue(m_contredite, cote)) {
+        coins(m_contredite.x, m_contredite.y, a, b);
+        const int epaisseur = std::max(2, (b.x - a.x) / 8);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(JauneContredit, epaisseur));
+        dc.DrawRectangle(Interieur(a, b, 1 + epaisseur / 2));
     }
 
     // The last shot: a thick frame, whatever the square holds, drawn inside

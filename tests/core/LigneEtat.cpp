@@ -218,6 +218,7 @@ TEST_F(LigneEtat, LaFinDitQuiGagneEtPourquoi) {
         const char* nom;
         std::function<void(LigneEtat&)> joue;
         std::wstring texte;  // the box's text
+        std::wstring message = L"";  // of the check that ended it, first in the box
     };
     const auto tirInutile = [] { return Joueur2().adversaire.grille.Case(0, 0); };
     const Cas cas[] = {
@@ -233,7 +234,8 @@ TEST_F(LigneEtat, LaFinDitQuiGagneEtPourquoi) {
          },
          L"Machine1 gagne, mensonge découvert : Tricheur! Ce bateau n'existe pas. Les bateaux de "
          L"Machine1 que vous n'avez "
-         L"pas trouvés sont hachurés sur la grille de droite"},
+         L"pas trouvés sont hachurés sur la grille de droite",
+         L"Tricheur! Ce bateau n'existe pas"},
         {"the human gives up", [](LigneEtat&) { Arrete(); },
          L"Machine1 gagne : Machine2 a abandonné la partie. Les bateaux de Machine1 que vous "
          L"n'avez pas trouvés sont "
@@ -253,14 +255,22 @@ TEST_F(LigneEtat, LaFinDitQuiGagneEtPourquoi) {
         ASSERT_FALSE(partieEnCours);
         ASSERT_EQ(fenetre_.annoncesFin.size(), 1u);
         const std::wstring& texte = k.texte;
-        // Then what the game taught the computer: the class it read in the
+        // Last, what the game taught the computer: the class it read in the
         // human's fleet, expected more after a win, less after a loss.
         const std::wstring lecon = LeconPartie(k.texte.rfind(L"Machine2 gagne", 0) == 0);
         EXPECT_TRUE(Commence(lecon, L"L'ordinateur a lu votre flotte : une flotte ")) << lecon;
         EXPECT_TRUE(Finit(lecon, k.texte.rfind(L"Machine2 gagne", 0) == 0 ? L"il s'y attendra davantage."
                                                                        : L"il s'y attendra moins."))
             << lecon;
-        EXPECT_EQ(fenetre_.annoncesFin[0].texte, texte + L"\n\n" + lecon);
+        const std::wstring& boite = fenetre_.annoncesFin[0].texte;
+        if (k.message.empty()) {
+            EXPECT_EQ(boite, texte + L"\n\n" + lecon);
+        } else {
+            // The check's message, the end, then the answer refused and where it is marked.
+            EXPECT_EQ(boite.rfind(k.message + L"\n\n" + texte + L".\nRéponse contredite : « coulé » en ", 0), 0u)
+                << boite;
+            EXPECT_TRUE(Finit(boite, L", encadrée en jaune sur « Votre grille »\n\n" + lecon)) << boite;
+        }
         EXPECT_EQ(fenetre_.annoncesFin[0].titre, L"Fin de partie");
         // The status line leaves out where the unfound ships are: the grid shows them.
         const size_t point = texte.find(L". Les bateaux");

@@ -213,11 +213,15 @@ TEST_F(PartieHumain, LesMensongesSontDemasques) {
         Joueur2().Reinitialise();
         partiePreparee = false;
         fenetre_.messages.clear();
+        fenetre_.annoncesFin.clear();
         coups = 0;
         Joue(k.reponse, k.longue ? TirInutile : TirSuivant);
-        ASSERT_FALSE(fenetre_.messages.empty());
-        EXPECT_EQ(fenetre_.messages.back().texte, k.message);
-        EXPECT_EQ(fenetre_.messages.back().titre, L"Message");
+        // One box: the end box gives the check's message first.
+        for (const auto& m : fenetre_.messages) EXPECT_NE(m.texte, k.message);
+        ASSERT_EQ(fenetre_.annoncesFin.size(), 1u);
+        EXPECT_EQ(fenetre_.annoncesFin[0].texte.rfind(k.message + L"\n\nMachine1 gagne", 0), 0u)
+            << fenetre_.annoncesFin[0].texte;
+        EXPECT_EQ(fenetre_.annoncesFin[0].titre, L"Fin de partie");
         EXPECT_EQ(Gagnant(), L"Machine1");
         EXPECT_FALSE(fenetre_.boutonsReponse);
         ReponsesEcrites();
@@ -295,9 +299,10 @@ TEST_F(PartieHumain, UnPlacementImpossibleFinitLaPartieAvecSonMessage) {
     partieEnCours = true;
     EXPECT_NO_THROW(DebutPartieHumain());
     EXPECT_FALSE(partieEnCours);
-    ASSERT_EQ(fenetre_.messages.size(), 1u);
-    EXPECT_EQ(fenetre_.messages[0].texte, L"Impossible de construire le bateau");
-    EXPECT_EQ(fenetre_.messages[0].titre, L"Message");
+    // One box: the end box, with the message first.
+    EXPECT_TRUE(fenetre_.messages.empty());
+    ASSERT_EQ(fenetre_.annoncesFin.size(), 1u);
+    EXPECT_EQ(fenetre_.annoncesFin[0].texte.rfind(L"Impossible de construire le bateau\n\n", 0), 0u);
     EXPECT_EQ(fenetre_.Occurrences(L"Impossible de construire le bateau\n"), 1);
     EXPECT_EQ(Gagnant(), L"Machine1");
     EXPECT_EQ(fenetre_.Occurrences(L"a joué"), 0);

@@ -81,9 +81,13 @@ TEST_F(PartieReponse, UneReponseImpossibleFinitLaPartieUneFois) {
     EXPECT_FALSE(partieEnCours);
     EXPECT_EQ(Victoires(), 1);
     EXPECT_EQ(fenetre_.Lignes().back(), L"Machine1 wins");
-    ASSERT_EQ(fenetre_.messages.size(), 1u);
-    EXPECT_EQ(fenetre_.messages[0].texte, L"Cheater! there WAS something here!");
-    EXPECT_EQ(fenetre_.messages[0].titre, L"Message");
+    // Against a human, one box: the check's message, the end, and the answer refused.
+    EXPECT_TRUE(fenetre_.messages.empty());
+    ASSERT_EQ(fenetre_.annoncesFin.size(), 1u);
+    const std::wstring& boite = fenetre_.annoncesFin[0].texte;
+    EXPECT_EQ(boite.rfind(L"Cheater! there WAS something here!\n\nMachine1 wins", 0), 0u) << boite;
+    EXPECT_NE(boite.find(L"\nContradicted answer: \u201cYou missed!\u201d at c2"), std::wstring::npos) << boite;
+    EXPECT_EQ(fenetre_.annoncesFin[0].titre, L"Game over");
 }
 
 TEST_F(PartieReponse, LaFlotteEntiereTrouveeDonneLaVictoireAuTireur) {

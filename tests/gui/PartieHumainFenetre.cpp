@@ -175,9 +175,12 @@ TEST_F(PartieFenetre, UnTricheurEstDemasque) {
     MessagesVus();
     // Every answer "coulé": more one-square ships sunk than the fleet has.
     Joue([](MainFrame& fenetre) { return fenetre.m_boutonCoule; });
+    Pompe(30);  // the end box comes once the handler is done
     const auto messages = MessagesVus();
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), "Tricheur! Ce bateau n'existe pas");
+    // One box: the check's message first, then the end of the game.
+    EXPECT_TRUE(messages.back().StartsWith("Tricheur! Ce bateau n'existe pas\n\n")) << messages.back();
+    for (size_t i = 0; i + 1 < messages.size(); ++i) EXPECT_FALSE(messages[i].StartsWith("Tricheur!"));
     const wxString j1 = Joueur1().nom;
     EXPECT_TRUE(FinitPar(j1 + "\n" + j1 + " gagne\n"));
     // The button reads "coulé", the log says "Coulé!" before the answer line.

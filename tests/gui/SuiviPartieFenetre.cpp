@@ -220,14 +220,23 @@ TEST_F(SuiviPartie, LeDernierTirEstMarqueSurLesGrillesOuIlTombe) {
     Commande(ID_ARRETE);
     Pompe(20);
 
-    // A machine game marks every grid; the next game starts unmarked.
+    // A machine game marks every grid while its end box is open; once the
+    // sides are emptied the marks go with them, and the next game starts
+    // unmarked.
     Commande(ID_MODE_MACHINE);
-    FixeReponseDialogues([](wxDialog*) { return wxID_OK; });
+    int marquees = 0;
+    FixeReponseDialogues([&](wxDialog*) {
+        for (Tgraphique* vue : {f->m_vueGrilleAdversaire, f->m_vueVotreGrilleVue, f->m_vueVotreGrille,
+                                f->m_vueGrilleConnue})
+            marquees += vue->m_dernierTir.x >= 0;
+        return wxID_OK;
+    });
     Commande(ID_LANCE);
     ASSERT_FALSE(partieEnCours);
+    EXPECT_EQ(marquees, 4);
     for (Tgraphique* vue : {f->m_vueGrilleAdversaire, f->m_vueVotreGrilleVue, f->m_vueVotreGrille,
                             f->m_vueGrilleConnue})
-        EXPECT_GE(vue->m_dernierTir.x, 0);
+        EXPECT_EQ(vue->m_dernierTir, wxPoint(-1, -1));
     Commande(ID_MODE_HOMME);
     Joueur1().Reinitialise();
     Joueur2().Reinitialise();
@@ -324,8 +333,8 @@ TEST_F(SuiviPartie, LaBoiteDeFinDitQuiGagneEtPourquoiSousUnTitre) {
                      ASSERT_TRUE(Clique(t.f->m_vueGrilleConnue, 0, 0));
              }
          },
-         L"Machine1 gagne, mensonge découvert : Tricheur! Ce bateau n'existe pas. Les bateaux de "
-         L"Machine1"},
+         L"Tricheur! Ce bateau n'existe pas\n\nMachine1 gagne, mensonge découvert : Tricheur! Ce bateau n'existe "
+         L"pas. Les bateaux de"},
         {"stop", [](SuiviPartie&) { Commande(ID_ARRETE); },
          L"Machine1 gagne : Machine2 a abandonné la partie. Les bateaux de Machine1"},
     };
@@ -355,11 +364,8 @@ TEST_F(SuiviPartie, LaBoiteDeFinDitQuiGagneEtPourquoiSousUnTitre) {
         // Every other box has a title too: the window's name when the game gives none.
         for (size_t i = 0; i + 1 < boites.size(); ++i) {
             EXPECT_EQ(boites[i].second, "Bataille navale") << boites[i].first;
-        }
-        if (wxString(k.nom) == "lie") {
-            ASSERT_GE(boites.size(), 2u);
-            EXPECT_EQ(boites[boites.size() - 2].first, "Tricheur! Ce bateau n'existe pas")
-                << "the check's box first";
+            // The check that ended the game has no box of its own: the end box gives its message.
+            EXPECT_FALSE(boites[i].first.StartsWith("Tricheur!")) << boites[i].first;
         }
         EXPECT_TRUE(fin.EndsWith(" gagne\n")) << "the log keeps its lines";
     }

@@ -291,6 +291,7 @@ private:
     void Deroule() {
         fenetre_.historique.clear();
         fenetre_.messages.clear();
+        fenetre_.annoncesFin.clear();
         const TPersonnalite avant1 = Fiche(Joueur1().nom), avant2 = Fiche(Joueur2().nom);
 
         ModeHumain();
@@ -392,10 +393,14 @@ private:
         if (NombreDe(h.substr(debutPartie.size()), gagne) != 1) Erreur("the game ended outside its course");
 
         bool demasque = false;
-        for (const auto& m : fenetre_.messages)
-            if (EstDemasque(m.texte)) {
+        // The check's message has a box of its own, or opens the end box.
+        std::vector<std::wstring> textes;
+        for (const auto& m : fenetre_.messages) textes.push_back(m.texte);
+        for (const auto& m : fenetre_.annoncesFin) textes.push_back(m.texte.substr(0, m.texte.find(L"\n\n")));
+        for (const std::wstring& texte : textes)
+            if (EstDemasque(texte)) {
                 demasque = true;
-                ++bilan_.motifs[Ascii(m.texte)];
+                ++bilan_.motifs[Ascii(texte)];
             }
         if (demasque) {
             ++bilan_.mensongesDemasques;
