@@ -9,3 +9,29 @@ set_tests_properties(SerieFenetre.LesMemesCoupsQueSansFenetreComptesPartieParPar
 # Real key presses go to the window that has the display's keyboard: no
 # other window test may open a window meanwhile.
 set_tests_properties(PartieAuClavier.UnePartieEntiereConstruiteTireeEtRepondueAuClavier PROPERTIES RUN_SERIAL TRUE)
+# The tests that read the screen's pixels back from the X server, or type on
+# the display's keyboard: a window of another test opened on the same
+# display could cover what they read, or take their keys.
+foreach(essai
+    EcranPartie.ChaqueTirEnAttenteEstEncadreSurLEcranDansLesTroisTailles
+    EcranPartie.LaPositionFinaleEstSousLaBoiteDeFinPuisLesGrillesVidesSansCadre
+    EcranPartie.UnMensongeFinitParUneSeuleBoiteQuiTientDansLaFenetreEtSaCaseEstMarquee
+    EcranPartie.LaProgressionDUneSerieSEffaceQuandUneAutrePartieCommence
+    EcranPartie.AucuneLigneDEtatNEstCoupeeALaPremiereTailleDeLaFenetre
+    FlotteToutePrete.ChaqueCommandeLaisseLaFlotteCompleteCommeLesClics
+    FlotteToutePrete.DeuxTouchesPourLaPartieSuivanteAvecLaMemeFlotte
+    FlotteToutePrete.AuHasardToujoursLegaleSousLesTroisFormesEtLesTroisTailles
+    FicheApprentissage.ChaqueCaseMontreSaValeurEtUnClicSeVoitAussitot
+    FicheApprentissage.LesPhrasesEtLesAxesSuiventLeJoueurEtLaLangue
+    ChoixJoueur.LeDebutTapeNOffreQueLesJoueursQuiCommencentAinsi
+    ChoixJoueur.ParmiCentMilleLeDebutDuNomTrouveLeJoueurEtLeChoisit
+    ChoixJoueur.CreerEtSupprimerAuClavierGardentLaBoiteEtLaListeEnAccord
+    ChoixJoueur.UnGrosProfilDitQuIlEstLuPendantQuIlLEst
+    SuiviPartie.LaLigneDEtatSuitUnePartieEntiere
+    SuiviPartie.LeDernierTirEstMarqueSurLesGrillesOuIlTombe
+    SuiviPartie.LaFlotteNonTrouveeEstMontreeJusquAuLancementSuivant
+    SuiviPartie.LaBoiteDeFinDitQuiGagneEtPourquoiSousUnTitre
+    SuiviVue.LesCasesToucheesDeLaFlotteDuJoueurSontEnCouleur
+    SuiviPartie.LaBoiteDUnePartieMachineEstAssezLargePourSonTitre)
+  set_tests_properties(${essai} PROPERTIES RUN_SERIAL TRUE)
+endforeach()
