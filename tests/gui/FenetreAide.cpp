@@ -62,6 +62,9 @@ TEST_F(FenetreTest, LAideMontreSesImagesDesLePremierDemarrage) {
 
 TEST_F(FenetreTest, LesCommandesDeLAideParlentLaLangueDuJeu) {
     MainFrame& f = Principale();
+    // The game's own books, beside the program, where the tests run: the
+    // test program itself lives in a folder of its own.
+    f.m_repertoireRessources = wxGetCwd();
     struct Cas {
         int langue;
         const wchar_t* contenu;
