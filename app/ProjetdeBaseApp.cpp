@@ -1,10 +1,12 @@
 #include "app/ProjetdeBaseApp.h"
 
+#include "app/CochesSansSvg.h"
 #include "app/MainFrame.h"
 #include "app/SansOpenGL.h"
 
 bool ProjetdeBaseApp::OnInit() {
     OublieEcartOpenGL();  // the toolkit has read it
+    CochesSansSvg();      // before the window's radio boxes
     // Should the construction throw, the new-expression gives the frame's
     // memory back before the exception leaves here; the toolkit then ends
     // the program.
