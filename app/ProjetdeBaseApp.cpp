@@ -1,5 +1,9 @@
 #include "app/ProjetdeBaseApp.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/CochesSansSvg.h"
 #include "app/MainFrame.h"
 #include "app/SansOpenGL.h"
@@ -12,6 +16,12 @@ bool ProjetdeBaseApp::OnInit() {
     // the program.
     m_fenetre = new MainFrame();
     m_fenetre->Show();
+    // Starting the toolkit, reading the theme and building the catalogue
+    // free much more than they keep; the C library holds on to those pages
+    // unless asked. Once the window is up they go back to the system.
+#ifdef __GLIBC__
+    CallAfter([] { malloc_trim(0); });
+#endif
     return true;
 }
 
