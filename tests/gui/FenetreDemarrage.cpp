@@ -125,41 +125,59 @@ wxImage CaptureEcran(const wxRect& r) {
     lache(capture);
     return image;
 }
+
+// The chosen radio button as the screen shows it: the pixels of the
+// theme's blue, and whether the middle of them is light (its dot).
+struct TBoutonChoisi {
+    wxRect bleu;
+    bool point = false;
+    bool UnSeul() const { return bleu.width >= 10 && bleu.width <= 20 && bleu.height <= 20; }
+};
+
+TBoutonChoisi BoutonChoisi(const wxImage& image) {
+    TBoutonChoisi b;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetBlue(x, y) > 200 && image.GetRed(x, y) < 110)
+                b.bleu = b.bleu.IsEmpty() ? wxRect(x, y, 1, 1) : b.bleu.Union(wxRect(x, y, 1, 1));
+    if (b.bleu.IsEmpty()) return b;
+    const wxPoint centre(b.bleu.x + b.bleu.width / 2, b.bleu.y + b.bleu.height / 2);
+    b.point = true;
+    for (int dx : {-1, 0, 1})
+        for (int dy : {-1, 0, 1}) {
+            const int x = centre.x + dx, y = centre.y + dy;
+            b.point = b.point && std::min({image.GetRed(x, y), image.GetGreen(x, y),
+                                           image.GetBlue(x, y)}) > 200;
+        }
+    return b;
+}
 }  // namespace
 
 // The chosen size's radio button is filled with the theme's blue and shows
 // its white dot in the middle; the others show neither.
 TEST_F(FenetreTest, LeBoutonRadioChoisiMontreSonPoint) {
     MainFrame& f = Principale();
-    int centrePrecedent = -1;
+    int hautPrecedent = -1;
     for (int choix : {0, 1, 2}) {
         SCOPED_TRACE(choix);
         f.m_choixGrille->SetSelection(choix);
         ASSERT_TRUE(Repeint());
-        f.Update();
-        Pompe(150);
-        const wxImage image = CaptureEcran(f.m_choixGrille->GetScreenRect());
-        ASSERT_TRUE(image.IsOk());
-        wxRect bleu;
-        for (int y = 0; y < image.GetHeight(); ++y)
-            for (int x = 0; x < image.GetWidth(); ++x)
-                if (image.GetBlue(x, y) > 200 && image.GetRed(x, y) < 110)
-                    bleu = bleu.IsEmpty() ? wxRect(x, y, 1, 1) : bleu.Union(wxRect(x, y, 1, 1));
-        ASSERT_FALSE(bleu.IsEmpty()) << "no chosen button";
-        // One button, about 14 pixels across.
-        EXPECT_GE(bleu.width, 10);
-        EXPECT_LE(bleu.width, 20);
-        EXPECT_LE(bleu.height, 20);
-        const wxPoint centre(bleu.x + bleu.width / 2, bleu.y + bleu.height / 2);
-        for (int dx : {-1, 0, 1})
-            for (int dy : {-1, 0, 1}) {
-                const int x = centre.x + dx, y = centre.y + dy;
-                EXPECT_GT(std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}),
-                          200)
-                    << "no dot at " << x << "," << y;
-            }
-        EXPECT_GT(centre.y, centrePrecedent);
-        centrePrecedent = centre.y;
+        // Tests run side by side on one display: another one's window may
+        // cover this one for a while.
+        TBoutonChoisi b;
+        for (int essai = 0; essai < 20; ++essai) {
+            f.Raise();
+            f.Update();
+            Pompe(100);
+            const wxImage image = CaptureEcran(f.m_choixGrille->GetScreenRect());
+            ASSERT_TRUE(image.IsOk());
+            b = BoutonChoisi(image);
+            if (b.UnSeul() && b.point && b.bleu.y > hautPrecedent) break;
+        }
+        ASSERT_TRUE(b.UnSeul()) << "blue over " << b.bleu.width << "x" << b.bleu.height;
+        EXPECT_TRUE(b.point) << "no dot";
+        EXPECT_GT(b.bleu.y, hautPrecedent);
+        hautPrecedent = b.bleu.y;
     }
     f.m_choixGrille->SetSelection(1);
 }
