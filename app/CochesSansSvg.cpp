@@ -20,8 +20,9 @@ F Fonction(const char* nom) {
 
 const char* const Dossier = "/org/gtk/libgtk/theme/Adwaita/assets/";
 // The theme's own rules for the marks of radio buttons, the PNG picture in
-// place of the SVG one. Only there: the PNG pictures are drawn for the
-// radio buttons' size, and a menu's marks are larger.
+// place of the SVG one; the toolbar's radio tools hide their marks, but
+// their style is worked out all the same. Nowhere else: the PNG pictures
+// are drawn at the radio buttons' size, and a menu's marks are larger.
 const char* const Marques[][2] = {
     {"radiobutton radio:checked, toolbar radio:checked", "bullet"},
     {"radiobutton radio:indeterminate, toolbar radio:indeterminate", "dash"}};
