@@ -1,17 +1,29 @@
 #include "app/ProjetdeBaseApp.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "app/CochesSansSvg.h"
 #include "app/FinDeSession.h"
 #include "app/MainFrame.h"
 #include "app/SansOpenGL.h"
 
 bool ProjetdeBaseApp::OnInit() {
     OublieEcartOpenGL();  // the toolkit has read it
+    CochesSansSvg();      // before the window's radio boxes
     // Should the construction throw, the new-expression gives the frame's
     // memory back before the exception leaves here; the toolkit then ends
     // the program.
     m_fenetre = new MainFrame();
     InstalleFinDeSession(*this);
     m_fenetre->Show();
+    // Starting the toolkit, reading the theme and building the catalogue
+    // free much more than they keep; the C library holds on to those pages
+    // unless asked. Once the window is up they go back to the system.
+#ifdef __GLIBC__
+    CallAfter([] { malloc_trim(0); });
+#endif
     return true;
 }
 

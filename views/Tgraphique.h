@@ -163,13 +163,16 @@ private:
     };
     TCleFond CleFond() const;
     const wxBitmap& Fond();  // rebuilt when its key changed
+    // Background, board and labels for the current key, with the empty
+    // squares or without.
+    void DessineFond(wxBitmap& image, bool casesVides);
     void OublieDessin();     // nothing drawn is known any more
 
     static constexpr uint32_t ApparenceInconnue = 0xFFFFFFFFu;
     uint32_t m_dessinees[TailleMaxGrille][TailleMaxGrille];  // as painted
     uint32_t m_demandees[TailleMaxGrille][TailleMaxGrille];  // as painted or asked for
     wxBitmap m_fond;       // background, board, labels, empty squares
-    wxBitmap m_plateau;    // background, board, labels: beneath every square
+    wxBitmap m_plateau;    // background, board, labels: beneath every square (once one is drawn)
     TImageAffichage m_fondAffiche;  // the first, kept by the display
     TCleFond m_cleFond;
 

@@ -40,28 +40,35 @@ Tgraphique::TCleFond Tgraphique::CleFond() const {
     return cle;
 }
 
+void Tgraphique::DessineFond(wxBitmap& image, bool casesVides) {
+    const TCleFond& cle = m_cleFond;
+    image = wxBitmap(std::max(cle.taille.x, 1), std::max(cle.taille.y, 1), 24);
+    wxMemoryDC dc(image);
+    dc.SetBackground(wxBrush(cle.fond));
+    dc.Clear();
+    // What a paint device context of this window starts with.
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(GetForegroundColour());
+    if (!m_visible) return;
+    DessinePlateau(dc);
+    DessineReperes(dc, true);
+    DessineReperes(dc, false);
+    if (!casesVides) return;
+    const int cote = std::min(m_cote, TailleMaxGrille);
+    for (int c = 0; c < cote; ++c)
+        for (int l = 0; l < cote; ++l) DessineCaseSeule(dc, TCase{CaseVide, c, l, nullptr});
+}
+
 const wxBitmap& Tgraphique::Fond() {
     const TCleFond cle = CleFond();
     if (m_fond.IsOk() && cle == m_cleFond) return m_fond;
     m_cleFond = cle;
     m_tuiles.clear();
-    for (wxBitmap* image : {&m_plateau, &m_fond}) {
-        *image = wxBitmap(std::max(cle.taille.x, 1), std::max(cle.taille.y, 1), 24);
-        wxMemoryDC dc(*image);
-        dc.SetBackground(wxBrush(cle.fond));
-        dc.Clear();
-        // What a paint device context of this window starts with.
-        dc.SetFont(GetFont());
-        dc.SetTextForeground(GetForegroundColour());
-        if (!m_visible) continue;
-        DessinePlateau(dc);
-        DessineReperes(dc, true);
-        DessineReperes(dc, false);
-        if (image == &m_plateau) continue;
-        const int cote = std::min(m_cote, TailleMaxGrille);
-        for (int c = 0; c < cote; ++c)
-            for (int l = 0; l < cote; ++l) DessineCaseSeule(dc, TCase{CaseVide, c, l, nullptr});
-    }
+    // The board without its squares is drawn with the first square that
+    // is not empty: until then, and in every view not played in, it would
+    // only take memory.
+    m_plateau = wxBitmap();
+    DessineFond(m_fond, true);
     m_fondAffiche = TImageAffichage(m_fond);
     return m_fond;
 }
@@ -149,6 +156,7 @@ TImageAffichage& Tgraphique::Tuile(int colonne, int ligne) {
     const uint64_t cle = (static_cast<uint64_t>(colonne * TailleMaxGrille + ligne) << 32) | Apparence(colonne, ligne);
     TImageAffichage& tuile = m_tuiles[cle];
     if (tuile.IsOk()) return tuile;
+    if (!m_plateau.IsOk()) DessineFond(m_plateau, false);
     const wxRect r = RectangleCase(colonne, ligne);
     wxBitmap image(r.width, r.height, 24);
     {

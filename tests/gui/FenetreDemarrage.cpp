@@ -1,5 +1,8 @@
 // What a start leaves on screen: the language taken from the system, the
 // controls' first states, the folders and the default profile file.
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -7,6 +10,7 @@
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -93,6 +97,89 @@ TEST_F(FenetreTest, EtatDesControlesAuDepart) {
     EXPECT_TRUE(f.m_journal->HasFlag(wxTE_MULTILINE));
     EXPECT_FALSE(f.m_journal->IsEditable());
     EXPECT_EQ(f.GetMinSize(), wxSize(300, 200));
+}
+
+namespace {
+// The screen's pixels over a rectangle, read back from the X server
+// through the toolkit (already loaded with the window library).
+wxImage CaptureEcran(const wxRect& r) {
+    auto racine = reinterpret_cast<void* (*)()>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
+    auto lit = reinterpret_cast<void* (*)(void*, int, int, int, int)>(
+        dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
+    auto pixels =
+        reinterpret_cast<unsigned char* (*)(void*)>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
+    auto pas = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_rowstride"));
+    auto canaux =
+        reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_n_channels"));
+    auto lache = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    if (!racine || !lit || !pixels || !pas || !canaux || !lache) return wxImage();
+    void* capture = lit(racine(), r.x, r.y, r.width, r.height);
+    if (!capture) return wxImage();
+    wxImage image(r.width, r.height);
+    const unsigned char* p = pixels(capture);
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            const unsigned char* q = p + y * pas(capture) + x * canaux(capture);
+            image.SetRGB(x, y, q[0], q[1], q[2]);
+        }
+    lache(capture);
+    return image;
+}
+
+// The chosen radio button as the screen shows it: the pixels of the
+// theme's blue, and whether the middle of them is light (its dot).
+struct TBoutonChoisi {
+    wxRect bleu;
+    bool point = false;
+    bool UnSeul() const { return bleu.width >= 10 && bleu.width <= 20 && bleu.height <= 20; }
+};
+
+TBoutonChoisi BoutonChoisi(const wxImage& image) {
+    TBoutonChoisi b;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetBlue(x, y) > 200 && image.GetRed(x, y) < 110)
+                b.bleu = b.bleu.IsEmpty() ? wxRect(x, y, 1, 1) : b.bleu.Union(wxRect(x, y, 1, 1));
+    if (b.bleu.IsEmpty()) return b;
+    const wxPoint centre(b.bleu.x + b.bleu.width / 2, b.bleu.y + b.bleu.height / 2);
+    b.point = true;
+    for (int dx : {-1, 0, 1})
+        for (int dy : {-1, 0, 1}) {
+            const int x = centre.x + dx, y = centre.y + dy;
+            b.point = b.point && std::min({image.GetRed(x, y), image.GetGreen(x, y),
+                                           image.GetBlue(x, y)}) > 200;
+        }
+    return b;
+}
+}  // namespace
+
+// The chosen size's radio button is filled with the theme's blue and shows
+// its white dot in the middle; the others show neither.
+TEST_F(FenetreTest, LeBoutonRadioChoisiMontreSonPoint) {
+    MainFrame& f = Principale();
+    int hautPrecedent = -1;
+    for (int choix : {0, 1, 2}) {
+        SCOPED_TRACE(choix);
+        f.m_choixGrille->SetSelection(choix);
+        ASSERT_TRUE(Repeint());
+        // Tests run side by side on one display: another one's window may
+        // cover this one for a while.
+        TBoutonChoisi b;
+        for (int essai = 0; essai < 20; ++essai) {
+            f.Raise();
+            f.Update();
+            Pompe(100);
+            const wxImage image = CaptureEcran(f.m_choixGrille->GetScreenRect());
+            ASSERT_TRUE(image.IsOk());
+            b = BoutonChoisi(image);
+            if (b.UnSeul() && b.point && b.bleu.y > hautPrecedent) break;
+        }
+        ASSERT_TRUE(b.UnSeul()) << "blue over " << b.bleu.width << "x" << b.bleu.height;
+        EXPECT_TRUE(b.point) << "no dot";
+        EXPECT_GT(b.bleu.y, hautPrecedent);
+        hautPrecedent = b.bleu.y;
+    }
+    f.m_choixGrille->SetSelection(1);
 }
 
 TEST(Demarrage, ProfilsParDefautCreesDansLeDossierDeDonnees) {

@@ -1,29 +1,36 @@
 #!/usr/bin/env bash
-# Start-up time and memory of Bataille navale beside three other programs,
-# measured in one run on one virtual display:
-#   - the game (installed program, or a build tree installed first),
-#   - a bare wxWidgets frame (a wxApp showing one wxFrame, built here), as
-#     it starts by default and with GTK's OpenGL probe turned off
-#     (GDK_GL=disable), which the game does for itself,
-#   - the client of gbatnav (gbnclient) and KNavalBattle, two other
-#     battleship games from Debian (apt-get install gbatnav knavalbattle).
+# Start-up time and memory of Bataille navale beside other programs,
+# measured in one run on one virtual display, all as the same user:
+#   jeu           the game (installed program, or a build tree installed first),
+#   cadre         a bare wxWidgets frame (a wxApp showing one wxFrame, built
+#                 here), as it starts by default,
+#   cadre-sans-gl the same with GTK's OpenGL probe turned off (GDK_GL=disable),
+#                 which the game does for itself,
+#   gbatnav       the client of gbatnav (gbnclient), a GNOME battleship game,
+#   gbatnav-sans-gl  the same with GTK's OpenGL probe off, as the game starts,
+#   knavalbattle  KNavalBattle, KDE's (apt-get install gbatnav knavalbattle).
 #
 # For each program, N rounds (default 5), the programs taking turns:
 #   mapping time   from the exec of the program to the MapNotify of its
 #                  first top-level window larger than 50 x 50 pixels
-#   resident size  VmRSS of the process (/proc/PID/status), 3 s after that
-# and the median of the rounds is printed.
+#   resident size  VmRSS of the process (/proc/PID/status) once settled:
+#                  unchanged for 2 s (at most 20 s after the mapping)
+# and the median of the rounds is printed.  Run as root, every program runs
+# as nobody (the gbatnav client refuses root), with a home of its own.
 #
-# Usage: tools/mesures/mesure_demarrage.sh PROGRAM|BUILD_DIR [ROUNDS]
+# Usage: tools/mesures/mesure_demarrage.sh PROGRAM|BUILD_DIR [ROUNDS] [NAMES]
+# NAMES picks programs from the list above, comma-separated (default: all).
 # Needs Xvfb, python3, g++ and wx-config (libwxgtk3.2-dev).  Programs that
 # are not installed are left out of the table.
 set -uo pipefail
 
 if [ $# -lt 1 ]; then
-    sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,25p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 fi
 TOURS=${2:-5}
+CHOISIS=",${3:-jeu,cadre,cadre-sans-gl,gbatnav,gbatnav-sans-gl,knavalbattle},"
+choisi() { [[ $CHOISIS == *",$1,"* ]]; }
 PYTHON=$(command -v /usr/bin/python3 || command -v python3)
 TRAVAIL=$(mktemp -d "${TMPDIR:-/tmp}/quelmor-demarrage.XXXXXX")
 XVFB_PID=""
@@ -33,6 +40,7 @@ nettoie() {
     rm -rf "$TRAVAIL"
 }
 trap nettoie EXIT
+chmod 755 "$TRAVAIL"  # the programs may run as another user
 
 if [ -d "$1" ]; then
     cmake --install "$1" --prefix "$TRAVAIL/prefixe" >"$TRAVAIL/installation.log" 2>&1 \
@@ -62,22 +70,26 @@ EOF
 g++ -O2 -o "$TRAVAIL/cadre_nu" "$TRAVAIL/cadre_nu.cpp" $(wx-config --cxxflags --libs core,base) \
     || { echo "cannot build the bare wxWidgets frame (wx-config, g++)" >&2; exit 2; }
 
-# name|program|how to start it (the program itself unless said otherwise)
-PROGRAMMES=("Bataille navale|$JEU|" "bare wx frame|$TRAVAIL/cadre_nu|"
-            "bare frame, no GL|$TRAVAIL/cadre_nu|env GDK_GL=disable")
-# The gbatnav client refuses to run as root: it runs as nobody then.
-COMME_GBNCLIENT=""
+# Run as root, every program runs as nobody, so that none is measured with
+# rights or a home the others lack.
+COMME=""
 if [ "$(id -u)" -eq 0 ]; then
-    mkdir -p "$TRAVAIL/nobody" && chmod 777 "$TRAVAIL/nobody"
-    COMME_GBNCLIENT="setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=$TRAVAIL/nobody"
+    COMME="setpriv --reuid=65534 --regid=65534 --clear-groups"
 fi
 # KNavalBattle wants a D-Bus session bus.
-COMME_KNAVAL=""
-command -v dbus-run-session >/dev/null && COMME_KNAVAL="dbus-run-session --"
-for autre in "gbatnav client|/usr/games/gbnclient|$COMME_GBNCLIENT" \
-             "KNavalBattle|/usr/games/knavalbattle|$COMME_KNAVAL"; do
-    IFS='|' read -r nom binaire _ <<<"$autre"
-    if [ -x "$binaire" ]; then PROGRAMMES+=("$autre")
+DBUS=""
+command -v dbus-run-session >/dev/null && DBUS="dbus-run-session --"
+
+# key|name|program|how to start it (before the program itself)
+PROGRAMMES=()
+for p in "jeu|Bataille navale|$JEU|$COMME" "cadre|bare wx frame|$TRAVAIL/cadre_nu|$COMME" \
+         "cadre-sans-gl|bare frame, no GL|$TRAVAIL/cadre_nu|$COMME env GDK_GL=disable" \
+         "gbatnav|gbatnav client|/usr/games/gbnclient|$COMME" \
+         "gbatnav-sans-gl|gbatnav, no GL|/usr/games/gbnclient|$COMME env GDK_GL=disable" \
+         "knavalbattle|KNavalBattle|/usr/games/knavalbattle|$COMME $DBUS"; do
+    IFS='|' read -r cle nom binaire _ <<<"$p"
+    choisi "$cle" || continue
+    if [ -x "$binaire" ]; then PROGRAMMES+=("${p#*|}")
     else echo "($nom left out: $binaire is not installed)" >&2; fi
 done
 
@@ -86,7 +98,7 @@ XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$TRAVAIL/affichage" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$TRAVAIL/affichage")"
 
-mkdir -p "$TRAVAIL/maison"
+mkdir -p "$TRAVAIL/maison" && chmod 777 "$TRAVAIL/maison"
 export HOME="$TRAVAIL/maison" XDG_DATA_HOME="$TRAVAIL/maison/donnees"
 export XDG_CONFIG_HOME="$TRAVAIL/maison/config" XDG_CACHE_HOME="$TRAVAIL/maison/cache"
 unset LC_ALL LANGUAGE
@@ -148,6 +160,19 @@ def descendants(pid):
         pile.extend(enfants.get(p, []))
     return tous
 
+def memoire(pid):
+    for p in descendants(pid):
+        try:
+            if os.path.realpath("/proc/%d/exe" % p) != binaire:
+                continue
+            with open("/proc/%d/status" % p) as f:
+                for ligne in f:
+                    if ligne.startswith("VmRSS:"):
+                        return ligne.split()[1]
+        except OSError:
+            pass
+    return "-"
+
 binaire = os.path.realpath(sys.argv[1])
 commande = sys.argv[2:]
 d = x11.XOpenDisplay(os.environ["DISPLAY"].encode())
@@ -172,19 +197,12 @@ while carte is None and time.monotonic() - debut < 60:
 if carte is None:
     print("- -")
 else:
-    time.sleep(3)
-    rss = "-"
-    for p in descendants(proc.pid):
-        try:
-            if os.path.realpath("/proc/%d/exe" % p) != binaire:
-                continue
-            with open("/proc/%d/status" % p) as f:
-                for ligne in f:
-                    if ligne.startswith("VmRSS:"):
-                        rss = ligne.split()[1]
-            break
-        except OSError:
-            pass
+    rss, stable, fin = "-", time.monotonic(), time.monotonic() + 20
+    while time.monotonic() < fin and time.monotonic() - stable < 2:
+        time.sleep(0.1)
+        lu = memoire(proc.pid)
+        if lu != rss:
+            rss, stable = lu, time.monotonic()
     print("%.3f %s" % (carte, rss))
 try:
     os.killpg(proc.pid, signal.SIGTERM)
@@ -211,13 +229,25 @@ done
 
 mediane() { tr ' ' '\n' | grep -v '^-\?$' | sort -n | awk '{v[NR]=$1} END {if (NR) print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2); else print "-"}'; }
 
-echo
-printf '%-18s %18s %22s\n' "program" "mapped after (s)" "resident memory (MB)"
+declare -A S K
 for p in "${PROGRAMMES[@]}"; do
     nom=${p%%|*}
-    s=$(echo "${TEMPS[$nom]}" | mediane)
-    k=$(echo "${MEMOIRE[$nom]}" | mediane)
-    [ "$k" != "-" ] && k=$(awk -v k="$k" 'BEGIN {printf "%.1f", k / 1024}')
-    printf '%-18s %18s %22s\n' "$nom" "$s" "$k"
+    S[$nom]=$(echo "${TEMPS[$nom]}" | mediane)
+    K[$nom]=$(echo "${MEMOIRE[$nom]}" | mediane)
 done
-echo "(median of $TOURS rounds; $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg))"
+# Each program against the gbatnav client started as the game starts (no
+# OpenGL probe), or as it starts by default when only that was measured.
+REF="gbatnav, no GL"
+[ -n "${K[$REF]:-}" ] || REF="gbatnav client"
+rapport() { awk -v a="$1" -v b="$2" 'BEGIN {if (a == "-" || b == "" || b == "-" || b == 0) print "-"; else printf "x%.2f", a / b}'; }
+
+echo
+printf '%-18s %17s %8s %22s %8s\n' "program" "mapped after (s)" "" "resident memory (MiB)" ""
+for p in "${PROGRAMMES[@]}"; do
+    nom=${p%%|*}
+    k=${K[$nom]}
+    [ "$k" != "-" ] && k=$(awk -v k="$k" 'BEGIN {printf "%.1f", k / 1024}')
+    printf '%-18s %17s %8s %22s %8s\n' "$nom" "${S[$nom]}" "$(rapport "${S[$nom]}" "${S[$REF]:-}")" \
+        "$k" "$(rapport "${K[$nom]}" "${K[$REF]:-}")"
+done
+echo "(median of $TOURS rounds, ratios to the $REF; $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg))"
