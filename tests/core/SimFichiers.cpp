@@ -69,13 +69,17 @@ public:
         entree_ = -1;
     }
     void Signale(int signal) { ::kill(pid_, signal); }
+    // Whether the runner has ended already; its end is kept for Fin.
+    bool Termine() {
+        if (!fini_ && pid_ > 0 && ::waitpid(pid_, &etat_, WNOHANG) == pid_) fini_ = true;
+        return fini_;
+    }
 
     // Waits for the end, within a bound: a runner that hangs fails the test.
     TSortie Fin(int secondes = 60) {
         TSortie sortie;
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(secondes);
-        int etat = 0;
-        while (::waitpid(pid_, &etat, WNOHANG) == 0) {
+        while (!Termine()) {
             Lit();
             if (std::chrono::steady_clock::now() > limite) {
                 ADD_FAILURE() << "the runner did not end";
@@ -84,7 +88,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         Lit();
-        code_ = WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
+        code_ = WIFEXITED(etat_) ? WEXITSTATUS(etat_) : 128 + WTERMSIG(etat_);
         sortie.code = code_;
         sortie.erreurs = erreurs_lues_;
         return sortie;
@@ -110,6 +114,8 @@ private:
 
     pid_t pid_ = -1;
     int entree_ = -1, erreurs_ = -1, code_ = -1;
+    int etat_ = 0;
+    bool fini_ = false;
     std::string erreurs_lues_;
 };
 
@@ -324,19 +330,28 @@ TEST_F(SimTest, DeuxSignauxPendantLaSauvegardeDeFinNeLaissentRien) {
     // temporary file with it. Sent as soon as that file shows.
     const std::string profil = Chemin("p.qelmor");
     const Octets ancien = Profil(200000);
-    for (int essai = 0; essai < 3; ++essai) {
+    int manques = 0;
+    for (int essai = 0; essai < 3;) {
         SCOPED_TRACE(essai);
         EcritOctets(profil, ancien);
         TSim sim({"--games", "1", "--seed", "1", "--profile", profil, "--save", profil});
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         bool vu = false;
         // Some bytes in it: the empty one the runner tries before it plays is not it.
-        while (!vu && std::chrono::steady_clock::now() < limite) {
+        while (!vu && !sim.Termine() && std::chrono::steady_clock::now() < limite) {
             for (const std::string& nom : Fichiers()) {
                 std::error_code ignore;
                 if (nom != "p.qelmor" && std::filesystem::file_size(Chemin(nom), ignore) > 0 && !ignore) vu = true;
             }
             if (!vu) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        if (!vu && sim.Termine()) {
+            // The whole save fell between two looks (a busy machine kept
+            // this test waiting): no signal could reach it, the round
+            // proves nothing and is played again.
+            ASSERT_LT(++manques, 20) << "the save's temporary file never showed";
+            sim.Fin();
+            continue;
         }
         ASSERT_TRUE(vu) << "the save's temporary file never showed";
         sim.Signale(SIGTERM);
@@ -346,6 +361,7 @@ TEST_F(SimTest, DeuxSignauxPendantLaSauvegardeDeFinNeLaissentRien) {
         EXPECT_NE(sortie.code, 0);
         EXPECT_EQ(LitFichier(profil).size(), ancien.size()) << "the old profile or the new one, whole";
         EXPECT_EQ(Fichiers(), std::vector<std::string>{"p.qelmor"}) << "no temporary file";
+        ++essai;
     }
 }
 
