@@ -223,6 +223,9 @@ void TBoiteJoueurs::OnCaractere(wxKeyEvent& evenement) {
     // has reached the field.
     const int touche = evenement.GetKeyCode();
     if (touche == WXK_RETURN || touche == WXK_NUMPAD_ENTER || touche == WXK_ESCAPE || touche == WXK_TAB) return;
+    // Ctrl+A, Ctrl+C and the like edit the field: no list for them.
+    if (evenement.ControlDown() || evenement.AltDown() || (touche > 0 && touche < 32 && touche != WXK_BACK))
+        return;
     CallAfter([this] {
         if (!IsPopupShown() && !GetValue().empty() && Offre() > 0) Popup();
     });

@@ -146,6 +146,8 @@ capture() { import -silent -window "$WID" -depth 8 "ppm:$1" 2>/dev/null; }
 
 titre() { xdotool getwindowname "$WID" 2>/dev/null; }
 titre_est() { [ "$(titre)" = "$1" ]; }
+# The same title, with or without the "*" of learning not yet saved.
+titre_traduit() { local t; t=$(titre); [ "${t#\*}" = "$1" ]; }
 
 # Clicks, at points of the main window.
 clic() { xdotool mousemove $((WX + $1)) $((WY + $2)) click 1; }
@@ -160,6 +162,14 @@ grille() {
     local x y l h
     read -r x y l h <<<"${VUE[$1]}"
     ecran grille "$TRAVAIL/grille.ppm" $((CX + x)) $((CY + y)) "$l" "$h" 10
+}
+
+# couleur_vue VIEW R G B: how many pixels of that colour the view shows.
+couleur_vue() {
+    capture "$TRAVAIL/couleur.ppm" || return 1
+    local x y l h
+    read -r x y l h <<<"${VUE[$1]}"
+    ecran couleur "$TRAVAIL/couleur.ppm" $((CX + x)) $((CY + y)) "$l" "$h" "$2" "$3" "$4"
 }
 
 # The message log, copied as a player would.  The program handles the
@@ -533,13 +543,17 @@ scenario_mensonge() {
     ETAPE="game with lies"
     etape "$ETAPE"
     joue_partie reponse_mensonge || return 1
-    [ "$FIN" = message ] || { echec "the lies were not caught: $(derniere_ligne)"; return 1; }
-    etape "  caught after $REPONSES answers"
-    ferme_boite Message || { echec "the \"Message\" box does not close"; return 1; }
-    attend 10 boite_ouverte "Fin de partie" || { echec "no \"Fin de partie\" box after the lie"; return 1; }
-    ferme_boite "Fin de partie" || { echec "the \"Fin de partie\" box does not close"; return 1; }
+    # One box ends the game, "Fin de partie", with the lie's message in it
+    # (no "Message" box before it); once it is closed the log names the
+    # winner, and the contradicted answer's square stays framed in gold on
+    # the player's grid.
+    [ "$FIN" = gagne ] || { echec "a box other than \"Fin de partie\" opened after the lies"; return 1; }
     attend 10 journal_finit_par "Machine1 gagne" \
         || { echec "the log does not end with \"Machine1 gagne\""; return 1; }
+    local dore
+    dore=$(couleur_vue votre 255 215 0) || return 1
+    [ "$dore" -gt 0 ] || { echec "the lies were not caught: no contradicted square framed on your grid"; return 1; }
+    etape "  caught after $REPONSES answers"
 }
 
 # Languages from the flags, the personality card, the machine games, and
@@ -551,7 +565,7 @@ scenario_commandes() {
     for choix in "english:Battleships" "espagnol:Batalla naval" "francais:Bataille navale"; do
         nom=${choix%%:*} attendu=${choix#*:}
         outil "$nom"
-        attend 10 titre_est "$attendu" \
+        attend 10 titre_traduit "$attendu" \
             || { echec "title \"$(titre)\" instead of \"$attendu\" after the $nom flag"; return 1; }
     done
 
@@ -582,11 +596,18 @@ scenario_commandes() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$FICHE")"
     # The player box lies at (5, 5), 190 x 25 pixels, in the card: type a
-    # new name there and Enter, then Down picks the next player of the list,
-    # the new one.
+    # new name there and Enter creates the player; then the beginning of its
+    # name drops down the players so named, Down highlights the first and
+    # Enter picks it.
     xdotool windowfocus "$FICHE" mousemove $((X + 60)) $((Y + 17)) click 1 \
         key ctrl+a type --delay 20 "Corsaire"
-    xdotool key Return Down
+    xdotool key Return
+    sleep 0.3
+    xdotool key ctrl+a type --delay 20 "Cors"
+    sleep 0.5
+    xdotool key Down
+    sleep 0.3
+    xdotool key Return
     attend 10 journal_contient "Bienvenue Corsaire" \
         || { echec "no \"Bienvenue Corsaire\" in the log after choosing the new player"; return 1; }
     outil personnalite
@@ -628,7 +649,8 @@ scenario_commandes() {
     en_jeu && ferme_fenetre
     attend 60 au_repos || { echec "the series does not stop on a close request"; return 1; }
     sleep 1
-    if programme_fini || ! titre_est "Bataille navale"; then
+    # The series' learning is not saved yet: the title says so.
+    if programme_fini || ! titre_est "*Bataille navale"; then
         echec "the window closed during a series"
         return 1
     fi

@@ -133,12 +133,14 @@ def client(img):
     if len(groupes) < 3:
         raise SystemExit("grid views not found (%d groups of water columns)" % len(groupes))
     x1, x2 = groupes[-2]
-    motif = bytes(CYAN)
-    lignes = [y for y in range(img.h) if motif in img.ligne(y)[3 * x1:3 * (x2 + 1)]]
+    # Rows of water across a good part of the board: a tool's picture above
+    # it (the last fleet's small grid) has a few cyan pixels too.
+    lignes = [y for y in range(img.h)
+              if sum(1 for x in positions(img.ligne(y), CYAN) if x1 <= x <= x2) > (x2 - x1) // 3]
     y1, y2 = lignes[0], lignes[-1]
     # The left edge and width, then the top edge and height: the errors add
     # up, so each pair is found on its own. The status bar under the client
-    # area takes up to 40 pixels at the bottom.
+    # area, two rows of text high, takes up to 60 pixels at the bottom.
     mx = None
     for cx in range(0, min(40, img.l)):
         cw = img.l - cx
@@ -148,7 +150,7 @@ def client(img):
             mx = (ex, cx, cw)
     my = None
     for cy in range(0, img.h // 2):
-        for bas in range(0, 41):
+        for bas in range(0, 61):
             ch = img.h - cy - bas
             _, vy, _, vh = rect(100, ch, *VOTRE)
             ey = abs(cy + vy + plateau(200, vh) + 1 - y1) + abs(cy + vy + plateau(9800, vh) - 2 - y2)
