@@ -11,7 +11,6 @@
 #include "personalities/FichePerso.h"
 #include "personalities/FichierProfils.h"
 #include "personalities/ListePersonnalites.h"
-#include "personalities/LectureOrdinaire.h"
 
 namespace {
 // The path as the system names files.
@@ -49,7 +48,7 @@ bool MainFrame::ChargeProfils(const wxString& chemin, TEchecProfils* echec) {
     TLectureProfils lecture;
     {
         const TAnnonceLecture annonce(*this, chemin);
-        lecture = LitProfilsOrdinaires(CheminSysteme(chemin));
+        lecture = LitFichierProfils(CheminSysteme(chemin));
     }
     if (lecture.echec) {
         EcritJournal(LigneEchecOuverture(wxFileName(chemin).GetFullName(), lecture.echec));
@@ -161,7 +160,7 @@ bool MainFrame::OuvreProfils(const wxString& repertoire, const wxString& fichier
     TLectureProfils lecture;
     {
         const TAnnonceLecture annonce(*this, repertoire + "/" + fichier);
-        lecture = LitProfilsOrdinaires(CheminSysteme(repertoire + "/" + fichier));
+        lecture = LitFichierProfils(CheminSysteme(repertoire + "/" + fichier));
     }
     if (lecture.echec) {
         const wxString ligne = LigneEchecOuverture(fichier, lecture.echec);

@@ -21,7 +21,6 @@
 #include "personalities/FichePerso.h"
 #include "personalities/FichierOrdinaire.h"
 #include "personalities/FichierProfils.h"
-#include "personalities/LectureOrdinaire.h"
 
 namespace {
 std::string Systeme(const wxString& chemin) {
@@ -114,7 +113,7 @@ void MainFrame::OffreRecuperation() {
         SupprimeRecuperation();
         return;
     }
-    TLectureProfils lecture = LitProfilsOrdinaires(CheminRecuperation());
+    TLectureProfils lecture = LitFichierProfils(CheminRecuperation());
     if (lecture.echec) {
         EcritJournal(LigneEchecOuverture(wxFileName(CheminRecuperation()).GetFullName(), lecture.echec));
         return;
@@ -142,7 +141,7 @@ void MainFrame::OffreRecuperation() {
     const wxString chemin = nomProfil.GetFullPath();
     if (chemin != CheminProfils()) {
         // Its own file, when readable, is what the records are told apart from.
-        TLectureProfils fichier = LitProfilsOrdinaires(profil);
+        TLectureProfils fichier = LitFichierProfils(profil);
         if (!fichier.echec) PrendProfils(chemin, std::move(fichier.enregistrements));
         m_repertoire = nomProfil.GetPath();
         m_fichier = nomProfil.GetFullName();

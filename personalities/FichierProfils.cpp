@@ -354,10 +354,13 @@ TLectureProfils LitProfils(long long longueur, const TLecture& lit, long long li
     return lecture;
 }
 
-TLectureProfils LitProfilsOuverts(int fd, long long longueur) {
+TLectureProfils LitFichierProfils(const std::string& chemin, TSourceProfils source) {
     TLectureProfils lecture;
+    long long longueur = 0;
+    TDescripteur fichier(OuvrePourLire(chemin, source, longueur, lecture.echec));
+    if (fichier.fd() < 0) return lecture;
     try {
-        TLectureParBlocs blocs(fd);
+        TLectureParBlocs blocs(fichier.fd());
         lecture = LitProfils(longueur, [&blocs](char* tampon, std::size_t taille) {
             return blocs(tampon, taille);
         });
@@ -370,12 +373,7 @@ TLectureProfils LitProfilsOuverts(int fd, long long longueur) {
 
 bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie,
                    TSourceProfils source) {
-    TLectureProfils lecture;
-    long long longueur = 0;
-    {
-        TDescripteur fichier(OuvrePourLire(chemin, source, longueur, lecture.echec));
-        if (fichier.fd() >= 0) lecture = LitProfilsOuverts(fichier.fd(), longueur);
-    }
+    TLectureProfils lecture = LitFichierProfils(chemin, source);
     if (lecture.echec) {
         // Whatever was read is dropped: the players keep what they learned.
         std::wstring ligne = MessageErreur(nomFichier);

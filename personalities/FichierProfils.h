@@ -65,6 +65,9 @@ struct TLectureProfils {
 // than `limite` bytes fail.
 TLectureProfils LitProfils(long long longueur, const TLecture& lit,
                            long long limite = LimiteProfils);
-// The records of a file already open, `longueur` bytes long (negative: a
-// pipe), read in large blocks; a lack of memory is a failure like any other.
-TLectureProfils LitProfilsOuverts(int fd, long long longueur);
+// The records of the file, read in large blocks as ChargeProfils reads
+// them, or the reason it gave none (a lack of memory too); the list is not
+// touched. The window reads only regular files this way: a pipe, a socket
+// or a device is refused at once, never waited for.
+TLectureProfils LitFichierProfils(const std::string& chemin,
+                                  TSourceProfils source = TSourceProfils::FichierOrdinaire);

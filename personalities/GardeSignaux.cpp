@@ -17,18 +17,6 @@ bool posees[NbSignaux];
 sigset_t masqueAncien;
 bool retenus = false;
 
-void SurSignal(int signal) {
-    EnleveProvisoireEnCours();
-    // Then the signal does what it would have done: it is blocked while
-    // this runs, so it arrives again, with its default action, on return.
-    struct sigaction defaut;
-    std::memset(&defaut, 0, sizeof defaut);
-    defaut.sa_handler = SIG_DFL;
-    sigemptyset(&defaut.sa_mask);
-    ::sigaction(signal, &defaut, nullptr);
-    ::raise(signal);
-}
-
 void Relache() {
     if (retenus) ::sigprocmask(SIG_SETMASK, &masqueAncien, nullptr);
     retenus = false;
@@ -47,7 +35,7 @@ TGardeProvisoire::TGardeProvisoire() {
     retenus = ::sigprocmask(SIG_BLOCK, &arret, &masqueAncien) == 0;
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
-    action.sa_handler = SurSignal;
+    action.sa_handler = FinitSurSignal;
     sigfillset(&action.sa_mask);  // one handler at a time
     for (int i = 0; i < NbSignaux; ++i) {
         posees[i] = false;
@@ -73,4 +61,16 @@ TGardeProvisoire::~TGardeProvisoire() {
     for (int i = 0; i < NbSignaux; ++i)
         if (posees[i]) ::sigaction(Signaux[i], &anciennes[i], nullptr);
     Relache();
+}
+
+void FinitSurSignal(int signal) {
+    EnleveProvisoireEnCours();
+    // Blocked while the handler runs: it comes again, with its default
+    // action, on return.
+    struct sigaction defaut;
+    std::memset(&defaut, 0, sizeof defaut);
+    defaut.sa_handler = SIG_DFL;
+    sigemptyset(&defaut.sa_mask);
+    ::sigaction(signal, &defaut, nullptr);
+    ::raise(signal);
 }

@@ -24,3 +24,7 @@ public:
 // Removes the temporary file a save is writing, if any. Safe in a signal
 // handler: for the handlers of programs about to end on a signal.
 void EnleveProvisoireEnCours();
+// From a handler of `signal`: removes the save's temporary file, then lets
+// the signal do what it would have done (its default action, on return
+// from the handler, which blocks it meanwhile). Safe in a signal handler.
+void FinitSurSignal(int signal);

@@ -12,7 +12,7 @@
 
 #include "ai/Expert.h"
 #include "personalities/FichierOrdinaire.h"
-#include "personalities/LectureOrdinaire.h"
+#include "personalities/FichierProfils.h"
 #include "tests/core/ProfilsOutils.h"
 
 namespace {
@@ -80,7 +80,7 @@ TEST_F(FichiersOrdinaires, CeQuiNEstPasUnFichierOrdinaireEstRefuseAussitotEtRest
         EXPECT_EQ(OuvreFichierOrdinaire(chemin, echec), -1);
         EXPECT_EQ(echec.cause, cible.attendu.cause);
         EXPECT_EQ(echec.code, cible.attendu.code);
-        const TLectureProfils lecture = LitProfilsOrdinaires(chemin);
+        const TLectureProfils lecture = LitFichierProfils(chemin);
         EXPECT_EQ(lecture.echec.cause, cible.attendu.cause);
         EXPECT_TRUE(lecture.enregistrements.empty());
 
@@ -109,13 +109,13 @@ TEST_F(FichiersOrdinaires, UnFichierOrdinaireOuUnLienVersLuiSeLitEnEntier) {
     ASSERT_EQ(::symlink(chemin.c_str(), lien.c_str()), 0);
     for (const std::string& c : {chemin, lien}) {
         SCOPED_TRACE(c);
-        const TLectureProfils lecture = LitProfilsOrdinaires(c);
+        const TLectureProfils lecture = LitFichierProfils(c);
         EXPECT_FALSE(lecture.echec);
         ASSERT_EQ(lecture.enregistrements.size(), 2u);
         EXPECT_EQ(OctetsDe(lecture.enregistrements[0]) + OctetsDe(lecture.enregistrements[1]), Club);
     }
     // A file absent says so, and only that.
-    EXPECT_TRUE(LitProfilsOrdinaires(dossier_ + "/absent.qelmor").echec.Absent());
+    EXPECT_TRUE(LitFichierProfils(dossier_ + "/absent.qelmor").echec.Absent());
 
     // The level goes and comes back through a regular file, written whole.
     const std::string niveau = dossier_ + "/" + FichierNiveau;

@@ -18,14 +18,7 @@ void SurSignal(int signal) {
     }
     // The second stop ends the runner at once, but never leaves the save
     // it interrupts half-written beside the profile.
-    EnleveProvisoireEnCours();
-    struct sigaction defaut;
-    std::memset(&defaut, 0, sizeof defaut);
-    defaut.sa_handler = SIG_DFL;
-    sigemptyset(&defaut.sa_mask);
-    ::sigaction(signal, &defaut, nullptr);
-    // Blocked while this runs: it comes again, with its default action, on return.
-    ::raise(signal);
+    FinitSurSignal(signal);
 }
 }  // namespace
 
