@@ -13,6 +13,7 @@ set_tests_properties(PartieAuClavier.UnePartieEntiereConstruiteTireeEtRepondueAu
 # the display's keyboard: a window of another test opened on the same
 # display could cover what they read, or take their keys.
 foreach(essai
+    FenetreTest.LeBoutonRadioChoisiMontreSonPoint
     EcranPartie.ChaqueTirEnAttenteEstEncadreSurLEcranDansLesTroisTailles
     EcranPartie.LaPositionFinaleEstSousLaBoiteDeFinPuisLesGrillesVidesSansCadre
     EcranPartie.UnMensongeFinitParUneSeuleBoiteQuiTientDansLaFenetreEtSaCaseEstMarquee
