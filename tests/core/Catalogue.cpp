@@ -15,7 +15,7 @@
 #include "i18n/Dictionnaire.h"
 #include "i18n/LangueSysteme.h"
 
-namespace {
+namespace essais_catalogue {
 
 // The current language, put back after each test.
 class LangueCourante : public ::testing::Test {
@@ -275,7 +275,6 @@ TEST_F(CatalogueEnvironnement, LaPremiereVariableNonVideLEmporte) {
     }
 }
 
-}  // namespace
 
 TEST(CatalogueLignes, LesTextesAjoutesOntLeursTroisLanguesSansToucherAuxPremieres) {
     TDictionnaire premieres(nullptr);
@@ -299,3 +298,5 @@ TEST(CatalogueLignes, LesTextesAjoutesOntLeursTroisLanguesSansToucherAuxPremiere
     EXPECT_EQ(Traduit(L"Ne pas enregistrer"), L"No guardar");
     TDictionnaire::LangueCourante() = TLangue::Francais;
 }
+
+}  // namespace essais_catalogue

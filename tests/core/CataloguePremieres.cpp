@@ -9,7 +9,7 @@
 #include "i18n/Catalogue.h"
 #include "i18n/Dictionnaire.h"
 
-namespace {
+namespace essais_catalogue_premieres {
 
 struct LignePremiere {
     std::wstring francais, anglais, espagnol;
@@ -229,4 +229,4 @@ TEST_F(CataloguePremieres, LesLignesAjouteesNeChangentPasCeQueRetraduitRepondPou
     EXPECT_EQ(commun.Retraduit(L"Cancel"), L"Annule");
 }
 
-}  // namespace
+}  // namespace essais_catalogue_premieres

@@ -9,7 +9,8 @@
 #include "game/Partie.h"
 #include "model/VueGrille.h"
 
-namespace {
+namespace essais_construction {
+
 using Clics = std::vector<std::pair<int, int>>;
 
 // Stands in for the view of "Votre grille": only its switch matters here.
@@ -55,7 +56,6 @@ const Clics Quatre[3] = {
 };
 const Clics Reste = {{6, 0}, {7, 0}, {8, 0}, {0, 4}, {0, 5}, {0, 6}, {3, 4}, {4, 4}, {6, 4},
                      {6, 5}, {9, 3}, {9, 4}, {2, 8}, {4, 8}, {6, 8}, {8, 8}};
-}  // namespace
 
 TEST_F(Construction, UneFlottilleCompleteSousChaqueForme) {
     for (int forme : {0, 1, 2}) {
@@ -226,3 +226,5 @@ TEST_F(Construction, LeTableauSuitLaLangue) {
     EXPECT_EQ(lignes[1], Traduit(L"taille") + L"   " + Traduit(L"nb actuel") + L" " + Traduit(L"attendus"));
     EXPECT_NE(lignes[1], L"taille   nb actuel attendus");
 }
+
+}  // namespace essais_construction

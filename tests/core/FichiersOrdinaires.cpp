@@ -15,7 +15,7 @@
 #include "personalities/FichierProfils.h"
 #include "tests/core/ProfilsOutils.h"
 
-namespace {
+namespace essais_fichiers_ordinaires {
 
 mode_t Genre(const std::string& chemin) {
     struct stat etat;
@@ -127,4 +127,4 @@ TEST_F(FichiersOrdinaires, UnFichierOrdinaireOuUnLienVersLuiSeLitEnEntier) {
     EXPECT_TRUE(AdversaireExpert());
 }
 
-}  // namespace
+}  // namespace essais_fichiers_ordinaires

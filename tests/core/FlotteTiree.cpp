@@ -5,7 +5,8 @@
 #include "model/FlotteTiree.h"
 #include "model/Hasard.h"
 
-namespace {
+namespace essais_flotte_tiree {
+
 using Flotte = std::set<std::set<TPosition>>;
 
 Flotte Ensemble(const TPlanFlotte& plan) {
@@ -13,7 +14,6 @@ Flotte Ensemble(const TPlanFlotte& plan) {
     for (const auto& b : plan) f.insert(std::set<TPosition>(b.begin(), b.end()));
     return f;
 }
-}  // namespace
 
 TEST(FlotteTiree, LesEmplacementsSontCeuxDeChaqueForme) {
     struct Cas {
@@ -83,3 +83,5 @@ TEST(FlotteTiree, LaGraineDecideDeLaFlotte) {
     }
     EXPECT_EQ(flottes.size(), 5u);
 }
+
+}  // namespace essais_flotte_tiree

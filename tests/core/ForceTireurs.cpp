@@ -4,7 +4,7 @@
 
 #include "Tireurs.h"
 
-namespace {
+namespace essais_force_tireurs {
 
 int Indice(int c, int l) { return TMasque::Indice(c, l); }
 
@@ -103,4 +103,4 @@ TEST(ForceTireurs, ChaqueTireurCouleTouteLaFlotteSansRetirer) {
     }
 }
 
-}  // namespace
+}  // namespace essais_force_tireurs

@@ -7,7 +7,7 @@
 
 #include "PartieEtat.h"
 
-namespace {
+namespace essais_ia_apprentissage {
 
 struct CasApprend {
     const char* nom;
@@ -49,4 +49,4 @@ INSTANTIATE_TEST_SUITE_P(Flottes, IaApprend,
                                            CasApprend{"BordEtMilieuGagne", {{0, 5}, {5, 5}}, true, true, 0, 3}),
                          [](const auto& essai) { return std::string(essai.param.nom); });
 
-}  // namespace
+}  // namespace essais_ia_apprentissage

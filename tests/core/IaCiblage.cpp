@@ -14,7 +14,7 @@
 #include "game/Partie.h"
 #include "model/Tir.h"
 
-namespace {
+namespace essais_ia_ciblage {
 
 using TCoord = std::pair<int, int>;
 
@@ -354,4 +354,4 @@ TEST_F(IaCiblage, CopieVersRemetChaqueCaseDansLesGrillesDeLaCopie) {
     EXPECT_TRUE(Etat(p) == original);
 }
 
-}  // namespace
+}  // namespace essais_ia_ciblage

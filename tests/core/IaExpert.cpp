@@ -12,7 +12,7 @@
 #include "game/Erreur.h"
 #include "model/Tir.h"
 
-namespace {
+namespace essais_ia_expert {
 
 class IaExpert : public TPartieTest {
 protected:
@@ -218,4 +218,4 @@ TEST_F(IaExpert, CeQuIlAApprisDeplaceSesTirs) {
     EXPECT_GT(part(appris), part(TPersonnalite(L"Machine2")) + 1.0);
 }
 
-}  // namespace
+}  // namespace essais_ia_expert

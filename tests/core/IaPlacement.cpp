@@ -14,7 +14,8 @@
 #include "game/Erreur.h"
 #include "model/Grille.h"
 
-namespace {
+namespace essais_ia_placement {
+
 // One or more numbers written "digits.dd", each followed by a blank.
 bool DistancesBienEcrites(const std::wstring& texte) {
     auto chiffre = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
@@ -346,4 +347,4 @@ TEST_F(IaPlacement, LeTirageLitLeRecordDuCampEtNeLeChangePas) {
     EXPECT_EQ(std::memcmp(&avant, &j.luiMeme.personnalite, sizeof avant), 0);
 }
 
-}  // namespace
+}  // namespace essais_ia_placement

@@ -9,7 +9,7 @@
 #include "ai/Qualite.h"
 #include "model/Flottille.h"
 
-namespace {
+namespace essais_ia_qualite {
 
 class IaQualite : public TPartieTest {
 protected:
@@ -164,4 +164,4 @@ TEST_F(IaQualite, LIndiceDeTailleSuitLaGrille) {
     }
 }
 
-}  // namespace
+}  // namespace essais_ia_qualite

@@ -10,7 +10,7 @@
 #include "game/Erreur.h"
 #include "model/Tir.h"
 
-namespace {
+namespace essais_ia_reponses {
 
 struct Coup {
     int c, l, code;
@@ -220,4 +220,4 @@ TEST_F(IaReponses, UneEauAvantToutTirEstNotee) {
     EXPECT_FALSE(p.enChasse);
 }
 
-}  // namespace
+}  // namespace essais_ia_reponses

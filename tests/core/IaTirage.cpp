@@ -8,7 +8,7 @@
 #include "ai/Tirage.h"
 #include "model/Hasard.h"
 
-namespace {
+namespace essais_ia_tirage {
 
 struct Cellule {
     int c, k;
@@ -118,4 +118,4 @@ TEST(IaTirage, DesValeursInfiniesNeBloquentPasLeTirage) {
     EXPECT_LT(classe.first, 5);
 }
 
-}  // namespace
+}  // namespace essais_ia_tirage

@@ -12,7 +12,8 @@
 #include "model/Tir.h"
 #include "model/VueGrille.h"
 
-namespace {
+namespace essais_ligne_etat {
+
 const std::wstring Lancer =
     L" \u2014 Bouton roue dentée (ou Outils > Lance une partie) pour lancer la partie";
 const std::wstring Construis = L"Construisez votre flottille sur « Votre grille », il reste : ";
@@ -81,7 +82,6 @@ public:  // the cases' functions play through it
         return Joueur2().adversaire.grille.Case(0, 0);
     }
 };
-}  // namespace
 
 TEST_F(LigneEtat, LaConstructionDitCeQuiResteEtPourquoiUnClicEstRefuse) {
     Lance();
@@ -299,3 +299,5 @@ TEST_F(LigneEtat, UnePartieMachineDitQuiJoueEtQuiGagneSansBoiteDeFin) {
                       L"is sunk \u2014 Cog button (or Tools > Start game) to start the game"))
         << TexteLigneEtat();
 }
+
+}  // namespace essais_ligne_etat

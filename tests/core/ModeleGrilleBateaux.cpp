@@ -18,7 +18,7 @@
 #include "model/Hasard.h"
 #include "model/VueGrille.h"
 
-namespace {
+namespace essais_modele_grille_bateaux {
 
 using Position = std::pair<int, int>;  // (column, row)
 using Positions = std::set<Position>;
@@ -464,4 +464,4 @@ TEST_F(ModeleGrille, NomsDesTypesDeBateaux) {
     }
 }
 
-}  // namespace
+}  // namespace essais_modele_grille_bateaux

@@ -9,7 +9,7 @@
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
 
-namespace {
+namespace essais_modele_joueurs {
 
 TEST(ModeleJoueurs, LesDeuxCampsPortentLeursNomsDeDepart) {
     EXPECT_EQ(Joueur1().nom, L"Machine1");
@@ -126,4 +126,4 @@ TEST(ModeleJoueurs, PileOuFaceTombeAPeuPresUneFoisSurDeux) {
     }
 }
 
-}  // namespace
+}  // namespace essais_modele_joueurs

@@ -14,7 +14,7 @@
 #include "model/Flottille.h"
 #include "model/Tir.h"
 
-namespace {
+namespace essais_modele_tir {
 
 // A target's own fleet and the shooter's picture of it, on a 10-square grid.
 class ModeleTir : public ::testing::Test {
@@ -131,4 +131,4 @@ TEST_F(ModeleTir, NomsDesResultats) {
     NomsResultats().erase(9);  // the look-up left an empty entry behind
 }
 
-}  // namespace
+}  // namespace essais_modele_tir

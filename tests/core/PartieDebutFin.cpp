@@ -8,7 +8,7 @@
 #include "game/Partie.h"
 #include "model/VueGrille.h"
 
-namespace {
+namespace essais_partie_debut_fin {
 
 class VueTemoin : public TVueGrille {
 public:
@@ -206,4 +206,4 @@ TEST_F(PartieDebutFin, SauvePersonnalitesMetAJourLaPremiereEntreeDeChaqueNom) {
     EXPECT_EQ(liste.Element(0).nbParties, 5);
 }
 
-}  // namespace
+}  // namespace essais_partie_debut_fin

@@ -8,7 +8,7 @@
 #include "PartieEtat.h"
 #include "game/Partie.h"
 
-namespace {
+namespace essais_partie_fermeture {
 
 class PartieFermeture : public TPartieTest {
 protected:
@@ -218,4 +218,4 @@ INSTANTIATE_TEST_SUITE_P(Modes, PartieBoucleMachine,
                                            CasBoucle{ModeMachine, ModeHumain, "MachineDevenueHumaine"}),
                          [](const auto& essai) { return std::string(essai.param.nom); });
 
-}  // namespace
+}  // namespace essais_partie_fermeture

@@ -10,7 +10,8 @@
 #include "game/Partie.h"
 #include "model/Tir.h"
 
-namespace {
+namespace essais_partie_humain {
+
 using Reponse = std::pair<int, int>;  // result code, state written on the human's grid
 const Reponse Eau{AlEau, CaseEau}, Toucher{Touche, CaseTouchee}, Couler{Coule, CaseTouchee};
 
@@ -94,7 +95,6 @@ protected:
         return L"?";
     }
 };
-}  // namespace
 
 TEST_F(PartieHumain, UnePartieHonneteVaJusquAuBout) {
     for (unsigned graine : {1u, 2u, 3u, 4u}) {
@@ -308,3 +308,5 @@ TEST_F(PartieHumain, UnPlacementImpossibleFinitLaPartieAvecSonMessage) {
     EXPECT_EQ(fenetre_.Occurrences(L"a joué"), 0);
     EXPECT_FALSE(fenetre_.boutonsReponse);
 }
+
+}  // namespace essais_partie_humain

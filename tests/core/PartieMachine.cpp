@@ -7,7 +7,7 @@
 #include "game/Partie.h"
 #include "model/VueGrille.h"
 
-namespace {
+namespace essais_partie_machine {
 
 class VueTemoin : public TVueGrille {
 public:
@@ -198,4 +198,4 @@ TEST_F(PartieMachine, LesVuesSuiventLeMode) {
     EXPECT_TRUE(partiePreparee);
 }
 
-}  // namespace
+}  // namespace essais_partie_machine

@@ -5,7 +5,7 @@
 #include "PartieEtat.h"
 #include "model/VueGrille.h"
 
-namespace {
+namespace essais_partie_regles {
 
 class VueCompteuse : public TVueGrille {
 public:
@@ -54,4 +54,4 @@ TEST_F(PartieRegles, LaFormeNeToucheNiALaTailleNiAuxGrilles) {
     }
 }
 
-}  // namespace
+}  // namespace essais_partie_regles

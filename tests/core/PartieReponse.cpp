@@ -6,7 +6,7 @@
 #include "game/Partie.h"
 #include "model/Tir.h"
 
-namespace {
+namespace essais_partie_reponse {
 
 class PartieReponse : public TPartieTest {
 protected:
@@ -126,4 +126,4 @@ TEST_F(PartieReponse, TirMachineRepondPourLaCibleEtDitSiLaFlotteEstTrouvee) {
     for (const TBateau& b : Joueur2().luiMeme.bateaux) EXPECT_TRUE(b.EstCoule());
 }
 
-}  // namespace
+}  // namespace essais_partie_reponse

@@ -6,7 +6,8 @@
 #include "game/Partie.h"
 #include "game/Serie.h"
 
-namespace {
+namespace essais_partie_serie {
+
 // Records what the window would show as the series' progress.
 class TEnregistreurSerie : public TEnregistreur {
 public:
@@ -24,7 +25,6 @@ protected:
 
     TEnregistreurSerie fenetre;  // the game's window from here on
 };
-}  // namespace
 
 TEST_F(PartieSerie, LaProgressionEtLeBilanDansLesTroisLangues) {
     DebutSerie(100);
@@ -100,3 +100,5 @@ TEST_F(PartieSerie, UnePartieSeuleNEstPasUneSerie) {
     EXPECT_EQ(TexteProgression(), L"");
     EXPECT_EQ(fenetre.Occurrences(L"Série "), 0);
 }
+
+}  // namespace essais_partie_serie

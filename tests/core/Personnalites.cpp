@@ -17,7 +17,7 @@
 #include "personalities/ListePersonnalites.h"
 #include "personalities/Personnalite.h"
 
-namespace {
+namespace essais_personnalites {
 
 constexpr uint16_t Blanc = 0x20;
 
@@ -431,4 +431,4 @@ TEST_F(PersonnalitesListe, UnCampSansEntreeGardeSesEnregistrements) {
     EXPECT_EQ(camp->adversaire.personnalite.nbParties, 5);
 }
 
-}  // namespace
+}  // namespace essais_personnalites

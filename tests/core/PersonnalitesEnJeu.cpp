@@ -9,7 +9,8 @@
 #include "game/PersonnalitesEnJeu.h"
 #include "personalities/FichierProfils.h"
 
-namespace {
+namespace essais_personnalites_en_jeu {
+
 class EnJeu : public ProfilsTest {
 protected:
     void SetUp() override {
@@ -19,7 +20,6 @@ protected:
         DonneProfilsAuxJoueurs();  // as after a load
     }
 };
-}  // namespace
 
 TEST_F(EnJeu, UnChargementLaisseLaListeEnregistree) {
     EXPECT_FALSE(PersonnalitesModifiees());
@@ -74,3 +74,5 @@ TEST_F(EnJeu, UnEnregistrementRateLaisseLaMarque) {
     ASSERT_TRUE(ChargeProfils(Chemin("a.qelmor"), L"a.qelmor"));
     EXPECT_FALSE(PersonnalitesModifiees());
 }
+
+}  // namespace essais_personnalites_en_jeu

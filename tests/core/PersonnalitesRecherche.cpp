@@ -13,7 +13,7 @@
 #include "personalities/ListePersonnalites.h"
 #include "personalities/RechercheNom.h"
 
-namespace {
+namespace essais_personnalites_recherche {
 
 // A record whose 15 name units are exactly these (unit 14 included).
 TPersonnalite Champ(const std::vector<uint16_t>& unites) {
@@ -115,4 +115,4 @@ TEST_F(PersonnalitesRechercheListe, CommencantDonneLesEntreesDansLOrdreDeLaListe
     EXPECT_EQ(liste().Indice(L"Jo "), -1);
 }
 
-}  // namespace
+}  // namespace essais_personnalites_recherche

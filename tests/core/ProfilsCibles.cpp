@@ -18,7 +18,7 @@
 #include "personalities/FichierProfils.h"
 #include "personalities/ProvisoiresProfils.h"
 
-namespace {
+namespace essais_profils_cibles {
 
 class CiblesTest : public ProfilsTest {
 protected:
@@ -260,4 +260,4 @@ TEST_F(CiblesTest, UnProgrammeQuiPrendLesSignauxLesGarde) {
     EXPECT_EQ(Noms(), std::vector<std::string>{"club.qelmor"});
 }
 
-}  // namespace
+}  // namespace essais_profils_cibles

@@ -5,7 +5,7 @@
 #include "game/PersonnalitesEnJeu.h"
 #include "personalities/FichierProfils.h"
 
-namespace {
+namespace essais_profils_fichier {
 
 Octets Tranche(const Octets& o, size_t debut, size_t fin) {
     return Octets(o.begin() + static_cast<long>(debut), o.begin() + static_cast<long>(fin));
@@ -121,4 +121,4 @@ TEST_F(ProfilsTest, UneCopieAParterNeCompteNiNeSeDitEnregistree) {
     EXPECT_TRUE(fenetre_.journal.empty());
 }
 
-}  // namespace
+}  // namespace essais_profils_fichier

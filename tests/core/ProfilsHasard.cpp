@@ -11,7 +11,7 @@
 #include "model/Hasard.h"
 #include "personalities/FichierProfils.h"
 
-namespace {
+namespace essais_profils_hasard {
 
 // Words that float, counter and name fields find hardest: NaNs, infinities,
 // extremes, denormals, surrogate halves, zeros and blanks.
@@ -83,4 +83,4 @@ TEST_F(ProfilsTest, NImporteQuelsOctetsSeChargentEtSeJouent) {
     }
 }
 
-}  // namespace
+}  // namespace essais_profils_hasard

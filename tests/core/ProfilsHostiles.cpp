@@ -15,7 +15,7 @@
 #include "personalities/FichierOrdinaire.h"
 #include "personalities/FichierProfils.h"
 
-namespace {
+namespace essais_profils_hostiles {
 
 class HostilesTest : public ProfilsTest {
 protected:
@@ -254,4 +254,4 @@ TEST_F(HostilesTest, UnMillionDeJoueursSeRelisentEtLeSuivantEstRefuse) {
     EXPECT_EQ(EtatDossier(dossier_).size(), 1u);
 }
 
-}  // namespace
+}  // namespace essais_profils_hostiles

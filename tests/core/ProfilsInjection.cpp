@@ -10,7 +10,7 @@
 #include "personalities/AppelsFichiers.h"
 #include "personalities/FichierProfils.h"
 
-namespace {
+namespace essais_profils_injection {
 
 // A profile of `n` players with some learning, as a file holds it.
 Octets Profil(int n) {
@@ -182,4 +182,4 @@ TEST_F(PannesTest, LesRaisonsParlentLaLangueDuJoueur) {
     VerifieIntact();
 }
 
-}  // namespace
+}  // namespace essais_profils_injection

@@ -11,7 +11,7 @@
 
 #include "personalities/FichierProfils.h"
 
-namespace {
+namespace essais_profils_pannes {
 
 // A source announcing more bytes than it gives: each call hands out the next
 // count of the script (negative: a read error). A loop that kept calling past
@@ -171,4 +171,4 @@ TEST_F(ProfilsTest, EnregistrerRemplaceLeFichierSansChangerSesDroitsNiSesLiens) 
     EXPECT_EQ(etat.st_mode & 07777, 0640u);
 }
 
-}  // namespace
+}  // namespace essais_profils_pannes

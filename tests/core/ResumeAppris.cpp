@@ -8,7 +8,7 @@
 #include "ai/ResumeAppris.h"
 #include "i18n/Dictionnaire.h"
 
-namespace {
+namespace essais_resume_appris {
 
 class ResumeAppris : public ::testing::Test {
 protected:
@@ -128,4 +128,4 @@ TEST_F(ResumeAppris, LaFinDePartieDitLaClasseLueEtCeQuElleChange) {
               L"marginalidad 2); como ganó, la esperará más.");
 }
 
-}  // namespace
+}  // namespace essais_resume_appris

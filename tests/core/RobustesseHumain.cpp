@@ -9,7 +9,7 @@
 #include "PartieEtat.h"
 #include "tests/support/HumainAuHasard.h"
 
-namespace {
+namespace essais_robustesse_humain {
 
 using robustesse::TBilan;
 
@@ -82,4 +82,4 @@ TEST_F(RobustesseHumain, ChaquePartieFinitUneFoisSousToutesLesRegles) {
     EXPECT_GT(total.relancesRefusees, 0);
 }
 
-}  // namespace
+}  // namespace essais_robustesse_humain

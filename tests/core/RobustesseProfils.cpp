@@ -17,7 +17,7 @@
 #include "tests/core/PartieEtat.h"
 #include "tests/core/ProfilsOutils.h"
 
-namespace {
+namespace essais_robustesse_profils {
 
 class RobustesseProfils : public TPartieTest {
 protected:
@@ -136,4 +136,4 @@ TEST_F(RobustesseProfils, UnGrandFichierSeChargeEntier) {
     EXPECT_EQ(Joueur2().nom, liste.Element(1).Nom());
 }
 
-}  // namespace
+}  // namespace essais_robustesse_profils

@@ -8,7 +8,7 @@
 #include "game/Lancement.h"
 #include "game/Partie.h"
 
-namespace {
+namespace essais_robustesse_serie {
 
 // The recording window, plus what the main window's repaint does to the rule
 // boxes: laid out only when no game runs, enabled unless a game is prepared.
@@ -47,4 +47,4 @@ TEST(RobustesseSerie, LesReglesRestentFigeesAChaqueCessionDUneSuite) {
     EXPECT_TRUE(fenetre.choixRegles);
 }
 
-}  // namespace
+}  // namespace essais_robustesse_serie

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace essais_signature_serie {
 
 struct TSerieSignee {
     const char* options;
@@ -40,5 +40,6 @@ TEST(SignatureSerie, LesSeriesGraineesJouentCommeAvant) {
     for (const TSerieSignee& s : series) EXPECT_EQ(Signature(s.options), s.signature) << s.options;
 }
 
-}  // namespace
 #endif
+
+}  // namespace essais_signature_serie

@@ -20,7 +20,7 @@
 
 #include "personalities/FichierProfils.h"
 
-namespace {
+namespace essais_sim_fichiers {
 
 struct TSortie {
     int code = -1;    // exit status, or 128 + signal
@@ -365,5 +365,6 @@ TEST_F(SimTest, DeuxSignauxPendantLaSauvegardeDeFinNeLaissentRien) {
     }
 }
 
-}  // namespace
 #endif
+
+}  // namespace essais_sim_fichiers

@@ -10,7 +10,8 @@
 #include "app/Cede.h"
 #include "tests/gui/Environnement.h"
 
-namespace {
+namespace essais_cession_machine {
+
 struct TMinuteur : wxTimer {
     bool sonne = false;
     void Notify() override { sonne = true; }
@@ -25,7 +26,6 @@ gboolean CompteUneFois(gpointer compte) {
     ++*static_cast<int*>(compte);
     return G_SOURCE_REMOVE;
 }
-}  // namespace
 
 TEST_F(FenetreTest, UneCessionTraiteLesEvenementsEnAttenteEtLesMinuteursEchus) {
     Principale();
@@ -52,3 +52,5 @@ TEST_F(FenetreTest, UneCessionLaisseLeReposALaBoucleEtRevientMalgreUneSourceTouj
     Pompe(10);
     EXPECT_EQ(repos, 1) << "the main loop did not run the idle work";
 }
+
+}  // namespace essais_cession_machine

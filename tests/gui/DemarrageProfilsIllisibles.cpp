@@ -15,7 +15,7 @@
 #include "tests/core/ProfilsOutils.h"
 #include "tests/gui/Environnement.h"
 
-namespace {
+namespace essais_demarrage_profils_illisibles {
 
 class IllisibleTest : public ::testing::Test {
 protected:
@@ -133,4 +133,4 @@ TEST_F(IllisibleTest, SeulUnFichierAbsentEstCree) {
     EXPECT_EQ(LitFichier(fichier_), Enregistrement(L"Machine1") + Enregistrement(L"Machine2"));
 }
 
-}  // namespace
+}  // namespace essais_demarrage_profils_illisibles

@@ -17,12 +17,12 @@
 inline wxImage Ecran(wxWindow& fenetre) {
     using Racine = void* (*)();
     using Capture = void* (*)(void*, int, int, int, int);
-    using Octets = unsigned char* (*)(void*);
+    using Pixels = unsigned char* (*)(void*);
     using Entier = int (*)(void*);
     using Libere = void (*)(void*);
     static const auto racine = reinterpret_cast<Racine>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
     static const auto capture = reinterpret_cast<Capture>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
-    static const auto octets = reinterpret_cast<Octets>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
+    static const auto octets = reinterpret_cast<Pixels>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
     static const auto pas = reinterpret_cast<Entier>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_rowstride"));
     static const auto canaux = reinterpret_cast<Entier>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_n_channels"));
     static const auto libere = reinterpret_cast<Libere>(dlsym(RTLD_DEFAULT, "g_object_unref"));

@@ -30,7 +30,8 @@
 #include "tests/gui/Ecran.h"
 #include "tests/gui/Environnement.h"
 
-namespace {
+namespace essais_ecran_partie {
+
 const wxColour Magenta(255, 0, 255);
 const wxColour JauneContredit(255, 215, 0);
 // What a player waits at most before looking: the window has painted by then.
@@ -113,7 +114,6 @@ double Ecart(Tgraphique& vue) {
         for (int x = x0; x < x1; ++x) differents += Pixel(ecran, x, y) != Pixel(attendu, x, y);
     return static_cast<double>(differents) / ((x1 - x0) * (y1 - y0));
 }
-}  // namespace
 
 TEST_F(EcranPartie, ChaqueTirEnAttenteEstEncadreSurLEcranDansLesTroisTailles) {
     for (const int taille : {5, 10, 12}) {
@@ -334,3 +334,5 @@ TEST_F(EcranPartie, AucuneLigneDEtatNEstCoupeeALaPremiereTailleDeLaFenetre) {
     Commande(ID_FRANCAIS);
     EtatAttente();
 }
+
+}  // namespace essais_ecran_partie

@@ -10,6 +10,8 @@
 #include "commands/Images.h"
 #include "tests/gui/Environnement.h"
 
+namespace essais_fenetre_a_propos {
+
 TEST_F(FenetreTest, FermerEtCaseDeFermetureCachentSansDetruire) {
     MainFrame& f = Principale();
     APropos* apropos = &f.FenetreAPropos();
@@ -56,3 +58,5 @@ TEST_F(FenetreTest, ContenuDeAPropos) {
     EXPECT_EQ(ImageAPropos().GetSize(), wxSize(100, 96));
     EXPECT_EQ(IconeJeu().GetSize(), wxSize(16, 16));
 }
+
+}  // namespace essais_fenetre_a_propos

@@ -11,7 +11,8 @@
 #include "i18n/Dictionnaire.h"
 #include "tests/gui/Environnement.h"
 
-namespace {
+namespace essais_fenetre_aide {
+
 // Every error and warning the toolkit logs while it lives.
 class TErreursNotees : public wxLog {
 public:
@@ -41,7 +42,6 @@ void FermeAide(MainFrame& f) {
         Pompe(50);
     }
 }
-}  // namespace
 
 TEST_F(FenetreTest, LAideMontreSesImagesDesLePremierDemarrage) {
     // Each test runs in a process of its own: nothing showed the disclaimer.
@@ -89,3 +89,5 @@ TEST_F(FenetreTest, LesCommandesDeLAideParlentLaLangueDuJeu) {
         FermeAide(f);
     }
 }
+
+}  // namespace essais_fenetre_aide

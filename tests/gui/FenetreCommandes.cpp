@@ -20,7 +20,8 @@
 #include "personalities/FichePerso.h"
 #include "tests/gui/Environnement.h"
 
-namespace {
+namespace essais_fenetre_commandes {
+
 int ComptePresentations() {
     int n = 0;
     for (wxWindow* w : wxTopLevelWindows)
@@ -42,7 +43,6 @@ void EnvoieChoix(wxRadioBox* choix, int selection) {
     evenement.SetInt(selection);
     choix->GetEventHandler()->ProcessEvent(evenement);
 }
-}  // namespace
 
 class Commandes : public FenetreTest {
 protected:
@@ -228,3 +228,5 @@ TEST_F(Commandes, QuitterSansPartieFermeLaFenetre) {
     Commande(ID_QUITTER);
     EXPECT_TRUE(AttendsDestruction());
 }
+
+}  // namespace essais_fenetre_commandes

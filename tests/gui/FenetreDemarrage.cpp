@@ -25,7 +25,8 @@
 #include "tests/gui/Environnement.h"
 #include "views/Tgraphique.h"
 
-namespace {
+namespace essais_fenetre_demarrage {
+
 struct CasLangue {
     const char* lang;
     int langue;
@@ -38,7 +39,6 @@ const CasLangue casLangues[] = {
     // French, but not as used in France.
     {"fr_CA.UTF-8", 1, "Battleships"},
 };
-}  // namespace
 
 TEST(Demarrage, TitreDansLaLangueDuSystemeDesLePremierRepeint) {
     for (const CasLangue& c : casLangues) {
@@ -99,7 +99,6 @@ TEST_F(FenetreTest, EtatDesControlesAuDepart) {
     EXPECT_EQ(f.GetMinSize(), wxSize(300, 200));
 }
 
-namespace {
 // The screen's pixels over a rectangle, read back from the X server
 // through the toolkit (already loaded with the window library).
 wxImage CaptureEcran(const wxRect& r) {
@@ -151,7 +150,6 @@ TBoutonChoisi BoutonChoisi(const wxImage& image) {
         }
     return b;
 }
-}  // namespace
 
 // The chosen size's radio button is filled with the theme's blue and shows
 // its white dot in the middle; the others show neither.
@@ -198,7 +196,6 @@ TEST(Demarrage, ProfilsParDefautCreesDansLeDossierDeDonnees) {
     EXPECT_EQ(wxFileName::GetSize(fichier), wxULongLong(280));
 }
 
-namespace {
 struct CasProfils {
     const char* xdg;
     const char* maison;
@@ -210,7 +207,6 @@ const CasProfils casProfils[] = {
     // A relative setting is not to be used.
     {"donnees", "/home/jo", "/home/jo/.local/share/quelmor"},
 };
-}  // namespace
 
 TEST(Demarrage, DossierDesProfils) {
     for (const CasProfils& c : casProfils)
@@ -248,3 +244,5 @@ TEST(SansOpenGL, LeReglageDuJoueurResteEtLeNotreNeSeTransmetPas) {
     if (avant) setenv("GDK_GL", sauve.c_str(), 1);
     else unsetenv("GDK_GL");
 }
+
+}  // namespace essais_fenetre_demarrage

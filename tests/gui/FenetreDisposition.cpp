@@ -12,7 +12,8 @@
 #include "tests/gui/Environnement.h"
 #include "views/Tgraphique.h"
 
-namespace {
+namespace essais_fenetre_disposition {
+
 bool DonneTailleClient(MainFrame& f, const wxSize& taille) {
     f.SetClientSize(taille);
     return AttendsQue([&] { return f.GetClientSize() == taille; });
@@ -55,7 +56,6 @@ std::vector<Attendu> Rectangles(MainFrame& f, const wxSize& client) {
             {"vueGrilleAdversaire", f.m_vueGrilleAdversaire, {5, 213, 130, 173}},
             {"vueVotreGrilleVue", f.m_vueVotreGrilleVue, {5, 40, 130, 173}}};
 }
-}  // namespace
 
 TEST_F(FenetreTest, ControlesPlacesEnMilliemesATouteTaille) {
     MainFrame& f = Principale();
@@ -144,3 +144,5 @@ TEST_F(FenetreTest, JournalSuitSaFin) {
     f.AjouteJournal(L"sans fin de ligne");
     EXPECT_TRUE(Journal().EndsWith("ligne 49\nsans fin de ligne"));
 }
+
+}  // namespace essais_fenetre_disposition

@@ -20,13 +20,13 @@
 #include "tests/gui/ClicsPartie.h"
 #include "tests/gui/Environnement.h"
 
-namespace {
+namespace essais_fenetre_echap {
+
 wxKeyEvent Touche(wxEventType type, int code) {
     wxKeyEvent evenement(type);
     evenement.m_keyCode = code;
     return evenement;
 }
-}  // namespace
 
 TEST_F(FenetreTest, SeuleLaPressionDEchapArreteLaPartie) {
     MainFrame& f = Principale();
@@ -77,7 +77,6 @@ TEST(Echap, SansFenetrePrincipaleRienNArrive) {
     Principale();
 }
 
-namespace {
 // What the toolkit sends the frame when one of its menus opens or closes.
 void Menu(MainFrame& f, wxEventType type) {
     wxMenuEvent evenement(type, wxID_ANY, f.GetMenuBar()->GetMenu(2));
@@ -90,7 +89,6 @@ int Filtre(wxWindow* cible) {
     evenement.SetEventObject(cible);
     return wxTheApp->FilterEvent(evenement);
 }
-}  // namespace
 
 TEST_F(FenetreTest, EchapAvecUnMenuOuvertLeFermeSansRienArreter) {
     MainFrame& f = Principale();
@@ -171,13 +169,11 @@ TEST_F(FenetreTest, PendantUneSerieEchapDansUnMenuLaisseJouerPuisArreteDansLaFen
     ChoisitRegles(10, TForme::Droite);
 }
 
-namespace {
 void EchapDansLaFenetre(MainFrame& f) {
     wxKeyEvent evenement = Touche(wxEVT_KEY_DOWN, WXK_ESCAPE);
     evenement.SetEventObject(f.m_journal);
     f.m_journal->GetEventHandler()->ProcessEvent(evenement);
 }
-}  // namespace
 
 TEST_F(FenetreTest, EchapContreLOrdinateurDemandeAvantDAbandonner) {
     // A game against the computer, or its fleet being built, is given up
@@ -260,3 +256,5 @@ TEST_F(FenetreTest, EchapArreteAussitotUnePartieMachine) {
         ChoisitRegles(10, TForme::Droite);
     }
 }
+
+}  // namespace essais_fenetre_echap

@@ -11,7 +11,8 @@
 #include "commands/Identifiants.h"
 #include "tests/gui/Environnement.h"
 
-namespace {
+namespace essais_fenetre_expert {
+
 // What a click on the checkable item sends: the item's new state.
 void Clique(bool coche) {
     MainFrame& f = Principale();
@@ -21,7 +22,6 @@ void Clique(bool coche) {
     evenement.SetEventObject(&f);
     f.GetEventHandler()->ProcessEvent(evenement);
 }
-}  // namespace
 
 TEST_F(FenetreTest, AdversaireExpertRelabelliseDansLesTroisLangues) {
     wxMenuBar* barre = Principale().GetMenuBar();
@@ -85,3 +85,5 @@ TEST_F(FenetreTest, AdversaireExpertGardeSonEtatAuRedemarrage) {
     // The next tests find the data folder as a first start leaves it.
     std::filesystem::remove((RepertoireProfils() + "/" + FichierNiveau).ToStdString(wxConvFile));
 }
+
+}  // namespace essais_fenetre_expert

@@ -15,7 +15,8 @@
 #include "personalities/ListePersonnalites.h"
 #include "tests/gui/Environnement.h"
 
-namespace {
+namespace essais_fenetre_fermeture {
+
 class Fermeture : public FenetreTest {
 protected:
     void SetUp() override {
@@ -68,7 +69,6 @@ std::function<int(wxDialog*)> Repond(int reponse, int& posees) {
         return reponse;
     };
 }
-}  // namespace
 
 TEST_F(Fermeture, SansRienEnCoursQuitterEtCaseDeFermetureFermentAussitot) {
     struct Cas {
@@ -196,3 +196,5 @@ TEST_F(Fermeture, PendantLePlacementDUnePartieHumaineOnFermeUneFoisLeLancementRe
         EXPECT_EQ(posees, 1) << "the given-up game was learned";
     }
 }
+
+}  // namespace essais_fenetre_fermeture

@@ -23,7 +23,8 @@
 #include "model/Hasard.h"
 #include "tests/gui/ClicsPartie.h"
 
-namespace {
+namespace essais_fenetre_flotte_toute_prete {
+
 using Plan = std::set<std::set<std::pair<int, int>>>;
 
 // The human's fleet as the model holds it: each ship a set of squares.
@@ -153,7 +154,6 @@ protected:
         return menu;
     }
 };
-}  // namespace
 
 TEST_F(FlotteToutePrete, ChaqueCommandeLaisseLaFlotteCompleteCommeLesClics) {
     MainFrame& f = Principale();
@@ -323,3 +323,5 @@ TEST_F(FlotteToutePrete, LesArticlesMontrentLeurRaccourciDansLesTroisLangues) {
     Commande(ID_FRANCAIS);
     Repeint();
 }
+
+}  // namespace essais_fenetre_flotte_toute_prete

@@ -21,7 +21,8 @@
 #include "tests/gui/Environnement.h"
 #include "views/Tgraphique.h"
 
-namespace {
+namespace essais_fenetre_langues {
+
 struct Textes {
     int commande;
     const wchar_t* titre;
@@ -165,7 +166,6 @@ void Verifie(MainFrame& f, const Textes& t) {
     EXPECT_EQ(f.GetToolBar()->GetToolState(ID_ENGLISH), langue == 1);
     EXPECT_EQ(f.GetToolBar()->GetToolState(ID_ESPAGNOL), langue == 2);
 }
-}  // namespace
 
 TEST_F(FenetreTest, TroisLanguesAllerEtRetour) {
     MainFrame& f = Principale();
@@ -233,3 +233,5 @@ TEST_F(FenetreTest, LaCommandeDeLangueNeFaitQueDemander) {
     ASSERT_TRUE(Repeint());
     EXPECT_EQ(f.GetTitle(), "Battleships");
 }
+
+}  // namespace essais_fenetre_langues

@@ -14,7 +14,8 @@
 #include "tests/gui/Environnement.h"
 #include "views/Tgraphique.h"
 
-namespace {
+namespace essais_fenetre_menus {
+
 struct Article {
     int id;  // wxID_SEPARATOR for a separator
     const wchar_t* libelle;
@@ -104,7 +105,6 @@ void Referme(MainFrame& f) {
     f.Destroy();
     AttendsDestruction();
 }
-}  // namespace
 
 TEST(Menus, CinqMenusCommeConstruits) {
     MainFrame& f = FenetreNeuve();
@@ -196,3 +196,5 @@ TEST_F(FenetreTest, LesIdentifiantsDonnesNeRecouvrentAucuneCommande) {
     for (wxWindow* w : fenetres)
         EXPECT_TRUE(w->GetId() < ID_OUVRIR || w->GetId() > ID_DERNIER_RESERVE) << w->GetName();
 }
+
+}  // namespace essais_fenetre_menus

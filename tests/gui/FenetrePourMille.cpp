@@ -4,7 +4,8 @@
 
 #include "app/PourMille.h"
 
-namespace {
+namespace essais_fenetre_pour_mille {
+
 struct CasPourMille {
     int a, b, largeur, hauteur;
     wxPoint position;
@@ -24,7 +25,6 @@ const CasPourMille casPourMille[] = {
     {0, 0, 750, 470, {0, 0}, {0, 0}},
     {1000, 1000, 0, 0, {0, 0}, {0, 0}},
 };
-}  // namespace
 
 TEST(PourMille, PositionsTronquentTaillesArrondissent) {
     for (const CasPourMille& c : casPourMille) {
@@ -38,3 +38,5 @@ TEST(PourMille, PositionsTronquentTaillesArrondissent) {
 TEST(PourMille, RectangleParDefautFixe) {
     EXPECT_EQ(RectangleParDefaut(), wxRect(250, 50, 750, 470));
 }
+
+}  // namespace essais_fenetre_pour_mille

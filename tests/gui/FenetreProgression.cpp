@@ -16,7 +16,8 @@
 #include "tools/mesure/FenetreSignee.h"
 #include "views/Tgraphique.h"
 
-namespace {
+namespace essais_fenetre_progression {
+
 std::vector<TPersonnalite> Personnalites() {
     TListePersonnalites& liste = TListePersonnalites::Instance();
     std::vector<TPersonnalite> copie;
@@ -85,7 +86,6 @@ void PosteEchap() {
     evenement.SetEventObject(Principale().m_journal);
     wxPostEvent(Principale().m_journal, evenement);
 }
-}  // namespace
 
 class SerieFenetre : public FenetreTest {
 protected:
@@ -172,3 +172,5 @@ TEST_F(SerieFenetre, UneSerieArreteeSeClotUneFois) {
                             Principale().m_vueVotreGrille, Principale().m_vueGrilleConnue})
         EXPECT_TRUE(vue->AJour());
 }
+
+}  // namespace essais_fenetre_progression

@@ -19,7 +19,7 @@
 #include "tests/core/ProfilsOutils.h"
 #include "tests/gui/Environnement.h"
 
-namespace {
+namespace essais_fenetre_recuperation {
 
 Octets Bout(const std::vector<Octets>& entrees) {
     Octets tout;
@@ -210,4 +210,4 @@ TEST_F(RecuperationTest, UnSignalPendantLOffreGardeLaRecuperation) {
     EXPECT_FALSE(PersonnalitesModifiees()) << "nothing restored without the player";
 }
 
-}  // namespace
+}  // namespace essais_fenetre_recuperation

@@ -11,7 +11,8 @@
 #include "tests/gui/Environnement.h"
 #include "views/Tgraphique.h"
 
-namespace {
+namespace essais_fenetre_regles {
+
 void Choisit(wxRadioBox* choix, int selection) {
     choix->SetSelection(selection);
     wxCommandEvent evenement(wxEVT_RADIOBOX, choix->GetId());
@@ -53,7 +54,6 @@ const CasGrille casGrilles[] = {
     {2, 2, 12, L"Tipo de reja alterado : 12\n"},
     {2, 1, 10, L"Tipo de reja alterado : 10\n"},
 };
-}  // namespace
 
 TEST_F(FenetreTest, FormeDesBateaux) {
     MainFrame& f = Principale();
@@ -99,3 +99,5 @@ TEST_F(FenetreTest, CompositionSuitLaTaille) {
     EXPECT_NE(pour5, pour12);
     EXPECT_EQ(CompositionAttendue, pour12);
 }
+
+}  // namespace essais_fenetre_regles

@@ -10,7 +10,8 @@
 #include "model/Hasard.h"
 #include "tests/gui/Environnement.h"
 
-namespace {
+namespace essais_fenetre_serie {
+
 void PosteCommande(int identifiant) {
     wxCommandEvent evenement(wxEVT_MENU, identifiant);
     wxPostEvent(&Principale(), evenement);
@@ -24,7 +25,6 @@ void PosteEchap() {
 }
 
 int PartiesApprises() { return Joueur2().luiMeme.personnalite.nbParties; }
-}  // namespace
 
 class Serie : public FenetreTest {
 protected:
@@ -76,3 +76,5 @@ TEST_F(Serie, SecondeFermeturePendantLaSerieNeFermePasNonPlus) {
     Commande(ID_QUITTER);
     EXPECT_TRUE(AttendsDestruction());
 }
+
+}  // namespace essais_fenetre_serie

@@ -15,7 +15,7 @@
 #include "tests/gui/FicheOutils.h"
 #include "views/Tgraphique.h"
 
-namespace {
+namespace essais_fiche_apprentissage {
 
 // The window as the X server shows it.
 wxImage Ecran(wxWindow* fenetre) {
@@ -174,4 +174,4 @@ TEST_F(FicheApprentissage, LesPhrasesEtLesAxesSuiventLeJoueurEtLaLangue) {
     EXPECT_TRUE(AttendsQue([] { return Fiche().m_texteAppris->GetValue().Contains("No game learned"); }));
 }
 
-}  // namespace
+}  // namespace essais_fiche_apprentissage

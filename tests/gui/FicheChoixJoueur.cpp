@@ -13,7 +13,8 @@
 #include "personalities/AppelsFichiers.h"
 #include "tests/gui/FicheOutils.h"
 
-namespace {
+namespace essais_fiche_choix_joueur {
+
 class ChoixJoueur : public FicheTest {
 protected:
     // The list entries the drop-down offers for what the field holds now.
@@ -129,9 +130,7 @@ TEST_F(ChoixJoueur, CreerEtSupprimerAuClavierGardentLaBoiteEtLaListeEnAccord) {
     EXPECT_EQ(Joueur2().nom, L"Machine2");
 }
 
-}  // namespace
 
-namespace {
 // The card with its list dropped down for a typed beginning, saved as a
 // picture only when QUELMOR_CAPTURES names a folder (for looking at).
 TEST_F(ChoixJoueur, CaptureDeLaListeDeroulee) {
@@ -153,9 +152,7 @@ TEST_F(ChoixJoueur, CaptureDeLaListeDeroulee) {
     EXPECT_EQ(wxExecute(commande, wxEXEC_SYNC), 0) << commande;
     Touche(WXK_ESCAPE);
 }
-}  // namespace
 
-namespace {
 // A profile of many players says in the status line that it is being read
 // while it is, and the line is given back afterwards; a smaller one says
 // nothing.
@@ -187,4 +184,5 @@ TEST_F(ChoixJoueur, UnGrosProfilDitQuIlEstLuPendantQuIlLEst) {
         wxRemoveFile(chemin);
     }
 }
-}  // namespace
+
+}  // namespace essais_fiche_choix_joueur

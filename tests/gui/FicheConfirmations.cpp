@@ -6,7 +6,8 @@
 #include "i18n/Dictionnaire.h"
 #include "tests/gui/FicheOutils.h"
 
-namespace {
+namespace essais_fiche_confirmations {
+
 class Confirmations : public FicheTest {
 protected:
     // The next question answered by `reponse`; what it asked is kept.
@@ -34,7 +35,6 @@ protected:
 
     std::vector<wxString> questions, boutons;
 };
-}  // namespace
 
 TEST_F(Confirmations, EffacerLaPersonnaliteDemandeDAbord) {
     Appris();
@@ -79,3 +79,5 @@ TEST_F(Confirmations, SupprimerLeJoueurDemandeDAbordDansLaLangueDuJeu) {
     EXPECT_EQ(questions.size(), 2u);
     EXPECT_EQ(Noms(), (std::vector<std::wstring>{L"Machine1", L"Bob"}));
 }
+
+}  // namespace essais_fiche_confirmations

@@ -16,7 +16,7 @@
 #include "i18n/Dictionnaire.h"
 #include "tests/gui/FicheOutils.h"
 
-namespace {
+namespace essais_fiche_fichiers {
 
 struct DialogueVu {
     wxString nom, message, repertoire, fichier, filtres;
@@ -232,4 +232,4 @@ TEST_F(FichiersTest, UnEnregistrementImpossibleLeDitDansLeJournal) {
     EXPECT_EQ(MessagesVus(), std::vector<wxString>{attendu});
 }
 
-}  // namespace
+}  // namespace essais_fiche_fichiers

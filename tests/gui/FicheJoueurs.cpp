@@ -11,7 +11,7 @@
 #include "tests/gui/FicheOutils.h"
 #include "views/Tgraphique.h"
 
-namespace {
+namespace essais_fiche_joueurs {
 
 TEST_F(FicheTest, LaFicheAttendCacheeAGaucheDeLaFenetre) {
     FichePerso& fiche = Fiche();
@@ -212,4 +212,4 @@ TEST_F(FicheTest, LaFermerLaCacheSeulement) {
     EXPECT_EQ(Joueur2().nom, L"Zoé");
 }
 
-}  // namespace
+}  // namespace essais_fiche_joueurs

@@ -24,7 +24,7 @@
 #include "tests/core/ProfilsOutils.h"
 #include "tests/gui/FicheOutils.h"
 
-namespace {
+namespace essais_ouvrir_profils {
 
 // What stands at a path, without opening it.
 mode_t Genre(const std::string& chemin) {
@@ -297,4 +297,4 @@ TEST_F(DemarrageHostileTest, ProfilOuNiveauQuiNeSontPasDesFichiersNeBloquentPasL
     }
 }
 
-}  // namespace
+}  // namespace essais_ouvrir_profils

@@ -21,7 +21,8 @@
 #include "tests/gui/Environnement.h"
 #include "tests/gui/VuesRendu.h"
 
-namespace {
+namespace essais_partie_humain_fenetre {
+
 class PartieFenetre : public FenetreTest {
 protected:
     MainFrame* f = nullptr;
@@ -88,7 +89,6 @@ protected:
     }
     static bool FinitPar(const wxString& fin) { return Journal().EndsWith(fin); }
 };
-}  // namespace
 
 TEST_F(PartieFenetre, LaFlottilleSeConstruitAuxClics) {
     Commande(ID_LANCE);
@@ -328,3 +328,5 @@ TEST_F(PartieFenetre, LaFenetreSurvitAuxEvenementsPendantLePlacement) {
         Pompe(10);
     }
 }
+
+}  // namespace essais_partie_humain_fenetre

@@ -28,7 +28,7 @@
 #include "tests/support/HumainAuHasard.h"
 #include "views/Tgraphique.h"
 
-namespace {
+namespace essais_reentree_commandes {
 
 int Hasard(int n) { return EntierAuHasard(0, n); }
 
@@ -479,4 +479,4 @@ TEST_F(Reentree, UneSerieChargeDesProfilsDeToutesSortes) {
     for (const wxString& chemin : corpus_) wxRemoveFile(chemin);
 }
 
-}  // namespace
+}  // namespace essais_reentree_commandes

@@ -31,7 +31,8 @@
 #include "tests/gui/Environnement.h"
 #include "tests/gui/VuesRendu.h"
 
-namespace {
+namespace essais_suivi_partie_fenetre {
+
 const wxColour Magenta(255, 0, 255), GrisRevele(40, 40, 40);
 
 // The texts each language shows (the catalogue's, written out here).
@@ -128,7 +129,6 @@ public:  // the cases' functions drive the game through it
         return n;
     }
 };
-}  // namespace
 
 TEST_F(SuiviPartie, LaLigneDEtatSuitUnePartieEntiere) {
     for (const TLangueSuivie* langue : {&Francais, &Anglais}) {
@@ -426,7 +426,6 @@ TEST_F(SuiviPartie, LaBoiteDUnePartieMachineEstAssezLargePourSonTitre) {
     }
 }
 
-namespace {
 // Real key presses, through the display server as a player's keyboard sends them.
 class PartieAuClavier : public SuiviPartie {
 public:
@@ -444,7 +443,6 @@ public:
         }
     }
 };
-}  // namespace
 
 TEST_F(PartieAuClavier, UnePartieEntiereConstruiteTireeEtRepondueAuClavier) {
     f->Raise();
@@ -558,3 +556,5 @@ TEST_F(SuiviPartie, CapturesDUnePartieDansLesTroisLangues) {
         TearDown();
     }
 }
+
+}  // namespace essais_suivi_partie_fenetre

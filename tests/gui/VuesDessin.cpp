@@ -8,7 +8,8 @@
 #include "model/Case.h"
 #include "tests/gui/VuesRendu.h"
 
-namespace {
+namespace essais_vues_dessin {
+
 const wxColour Gris(128, 128, 128), Creme(255, 251, 240), Cyan(0, 255, 255),
     Argent(192, 192, 192), Rouge(255, 0, 0), Noir(0, 0, 0);
 
@@ -38,7 +39,6 @@ bool ToutFond(const wxImage& image, const wxColour& fond) {
             if (Pixel(image, x, y) != fond) return false;
     return true;
 }
-}  // namespace
 
 TEST_F(VueDessin, LePlateauOccupeDeSeptAQuatreVingtTreizePourCent) {
     TGrilleVue g(10);
@@ -181,3 +181,5 @@ TEST_F(VueDessin, LesReperesNommentLignesEtColonnes) {
         }
     }
 }
+
+}  // namespace essais_vues_dessin

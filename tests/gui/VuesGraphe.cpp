@@ -9,7 +9,8 @@
 #include "personalities/ListePersonnalites.h"
 #include "tests/gui/VuesRendu.h"
 
-namespace {
+namespace essais_vues_graphe {
+
 const wxColour Gris(128, 128, 128), Argent(192, 192, 192), Creme(255, 251, 240),
     Jaune(255, 255, 0), Vert(0, 255, 0), Rouge(255, 0, 0);
 
@@ -34,7 +35,6 @@ void AttendCouleurs(const wxImage& image, std::initializer_list<std::pair<wxPoin
             EXPECT_EQ(Cellule(image, c, m), attendu) << "cell " << c << "," << m;
         }
 }
-}  // namespace
 
 TEST(Graphe, LesNiveauxOntLeursCouleurs) {
     const wxColour attendu[6] = {Gris, Argent, Creme, Jaune, Vert, Rouge};
@@ -92,3 +92,5 @@ TEST(Graphe, UneTableIllisibleNeFaitPasTomberLeGraphe) {
         EXPECT_TRUE(connue);
     }
 }
+
+}  // namespace essais_vues_graphe

@@ -12,7 +12,8 @@
 #include "model/Hasard.h"
 #include "tests/gui/VuesRendu.h"
 
-namespace {
+namespace essais_vues_incrementales {
+
 struct TGrilleVue {
     TCase cases[TailleMaxGrille][TailleMaxGrille];
     void Vide(int cote) {
@@ -119,7 +120,6 @@ protected:
         }
     }
 };
-}  // namespace
 
 TEST_F(VueIncrementale, LesTroisTaillesDeGrille) {
     for (int cote : {5, 10, 12}) {
@@ -208,3 +208,5 @@ TEST_F(VueIncrementale, LeCadreDuDernierTirSuitAuRepaintSuivant) {
     zone = vue->RafraichitChangements();
     EXPECT_EQ(zone.Contains(vue->RectangleCase(0, 9)), wxInRegion);
 }
+
+}  // namespace essais_vues_incrementales

@@ -5,7 +5,8 @@
 #include "personalities/ListePersonnalites.h"
 #include "tests/gui/VuesRendu.h"
 
-namespace {
+namespace essais_vues_souris {
+
 void Clique(Tgraphique& vue, wxEventType type, const wxPoint& p) {
     wxMouseEvent clic(type);
     clic.SetPosition(p);
@@ -17,7 +18,6 @@ wxPoint CentreCellule(int c, int m, int taille) {
     return wxPoint(PixelPlateau(200 + (c + 0.5) * 1920, taille),
                    PixelPlateau(200 + (m + 0.5) * 1920, taille));
 }
-}  // namespace
 
 TEST(Souris, UnClicDonneLaCaseSousLeCurseur) {
     struct Cas {
@@ -140,3 +140,5 @@ TEST_F(GrapheClic, UnCoteSansEntreeNeChangeQueSaFiche) {
     EXPECT_EQ(Joueur2().luiMeme.personnalite.preference[2][2], 1.0f);
     for (int i = 0; i < liste.Taille(); ++i) EXPECT_EQ(liste.Element(i).preference[2][2], 0.0f);
 }
+
+}  // namespace essais_vues_souris
