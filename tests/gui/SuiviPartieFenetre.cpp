@@ -27,6 +27,7 @@
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
 #include "model/Tir.h"
+#include "tests/gui/ClavierX.h"
 #include "tests/gui/ClicsPartie.h"
 #include "tests/gui/Environnement.h"
 #include "tests/gui/VuesRendu.h"
@@ -431,17 +432,21 @@ class PartieAuClavier : public SuiviPartie {
 public:
     wxUIActionSimulator clavier;
 
-    void Touche(int code, int modificateurs = wxMOD_NONE) {
-        clavier.Char(code, modificateurs);
-        Pompe(15);
+    // A key pressed, then the window given the time to show its effect, and
+    // no more: a game takes hundreds of keys.
+    void Touche(int code, const std::function<bool()>& effet, int modificateurs = wxMOD_NONE) {
+        if (!FrappeX(code, modificateurs == wxMOD_SHIFT)) clavier.Char(code, modificateurs);
+        AttendsQue(effet, 1000);
     }
     // The keyboard cursor of the focused grid walked to (c, l) with the arrows.
     void VaSur(Tgraphique* vue, int c, int l) {
         for (int pas = 0; pas < 40 && vue->m_curseur != wxPoint(c, l); ++pas) {
             const wxPoint ici = vue->m_curseur;
-            Touche(ici.x < c ? WXK_RIGHT : ici.x > c ? WXK_LEFT : ici.y < l ? WXK_DOWN : WXK_UP);
+            Touche(ici.x < c ? WXK_RIGHT : ici.x > c ? WXK_LEFT : ici.y < l ? WXK_DOWN : WXK_UP,
+                   [&] { return vue->m_curseur != ici; });
         }
     }
+    bool Focus(wxWindow* w) const { return wxWindow::FindFocus() == w; }
 };
 
 TEST_F(PartieAuClavier, UnePartieEntiereConstruiteTireeEtRepondueAuClavier) {
@@ -453,7 +458,7 @@ TEST_F(PartieAuClavier, UnePartieEntiereConstruiteTireeEtRepondueAuClavier) {
     for (const auto& [c, l] : Flottille) {
         VaSur(f->m_vueVotreGrille, c, l);
         ASSERT_EQ(f->m_vueVotreGrille->m_curseur, wxPoint(c, l));
-        Touche(WXK_SPACE);
+        Touche(WXK_SPACE, [&] { return Joueur2().luiMeme.grille.Case(c, l).etat == CaseBateau; });
         ASSERT_EQ(Joueur2().luiMeme.grille.Case(c, l).etat, CaseBateau) << c << "," << l;
     }
     ASSERT_TRUE(FlotteComplete(Joueur2().luiMeme.bateaux));
@@ -462,13 +467,16 @@ TEST_F(PartieAuClavier, UnePartieEntiereConstruiteTireeEtRepondueAuClavier) {
     ASSERT_TRUE(partieEnCours);
     bool tabulations = false;
     for (int tour = 0; partieEnCours && tour < 400; ++tour) {
-        Pompe(20);  // the focus follows the open input once the handler is done
+        // The focus follows the open input once the handler is done.
+        AttendsQue([&] {
+            return f->m_boutonEau->IsEnabled() ? Focus(f->m_boutonEau) : Focus(f->m_vueGrilleConnue);
+        }, 1000);
         if (!tabulations && f->m_vueGrilleConnue->IsEnabled()) {
             // Tab leaves the grid for the next control that takes input, Shift+Tab comes back.
             ASSERT_EQ(wxWindow::FindFocus(), f->m_vueGrilleConnue);
-            Touche(WXK_TAB);
+            Touche(WXK_TAB, [&] { return !Focus(f->m_vueGrilleConnue); });
             EXPECT_NE(wxWindow::FindFocus(), f->m_vueGrilleConnue);
-            Touche(WXK_TAB, wxMOD_SHIFT);
+            Touche(WXK_TAB, [&] { return Focus(f->m_vueGrilleConnue); }, wxMOD_SHIFT);
             EXPECT_EQ(wxWindow::FindFocus(), f->m_vueGrilleConnue);
             tabulations = true;
         }
@@ -476,14 +484,13 @@ TEST_F(PartieAuClavier, UnePartieEntiereConstruiteTireeEtRepondueAuClavier) {
             ASSERT_EQ(wxWindow::FindFocus(), f->m_boutonEau) << "the answers take the focus";
             // Tab goes from one answer to the next; Space presses the focused one.
             wxButton* vraie = Vraie();
-            for (wxButton* b : {f->m_boutonEau, f->m_boutonTouche}) {
-                if (wxWindow::FindFocus() == vraie) break;
-                (void)b;
-                Touche(WXK_TAB);
+            for (int pas = 0; pas < 2 && !Focus(vraie); ++pas) {
+                wxWindow* ici = wxWindow::FindFocus();
+                Touche(WXK_TAB, [&] { return !Focus(ici); });
             }
             ASSERT_EQ(wxWindow::FindFocus(), vraie);
             const wxString avant = Journal();
-            Touche(WXK_SPACE);
+            Touche(WXK_SPACE, [&] { return Journal() != avant; });
             ASSERT_TRUE(AttendsQue([&] { return Journal() != avant; })) << "the answer was given";
         } else {
             ASSERT_EQ(wxWindow::FindFocus(), f->m_vueGrilleConnue)
@@ -491,7 +498,7 @@ TEST_F(PartieAuClavier, UnePartieEntiereConstruiteTireeEtRepondueAuClavier) {
             const TCase cible = PremiereLibre();
             VaSur(f->m_vueGrilleConnue, cible.colonne, cible.ligne);
             const wxString avant = Journal();
-            Touche(WXK_RETURN);
+            Touche(WXK_RETURN, [&] { return Journal() != avant; });
             ASSERT_TRUE(AttendsQue([&] { return Journal() != avant; })) << "the shot was fired";
         }
     }
