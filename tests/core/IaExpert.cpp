@@ -11,6 +11,7 @@
 #include "ai/Expert.h"
 #include "game/Erreur.h"
 #include "model/Tir.h"
+#include "tests/Parcours.h"
 
 namespace essais_ia_expert {
 
@@ -85,7 +86,8 @@ private:
 
 TEST_F(IaExpert, MilleePartiesContreDesReponsesVraiesSansErreur) {
     int parties = 0;
-    for (int regle = 0; parties < 1000; regle = (regle + 1) % 9) {
+    // Every rule in turn: as many games of each under the sanitizers.
+    for (int regle = 0; parties < Parcours(1000, 180); regle = (regle + 1) % 9) {
         ChoisitRegles(regle / 3 == 0 ? 10 : regle / 3 == 1 ? 12 : 5, static_cast<TForme>(regle % 3));
         FixeGraine(1000u + static_cast<unsigned>(parties));
         const TIssue issue = Joue(true, Verite);

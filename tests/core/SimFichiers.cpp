@@ -1,6 +1,7 @@
 // The match runner's files: outputs checked before the run, the CSV never
 // over a profile, profiles read from pipes, and a stop signal that saves
 // what was learned and leaves no temporary file.
+#include "tests/Parcours.h"
 #include "tests/core/ProfilsOutils.h"
 
 #ifdef QUELMOR_SIM
@@ -310,6 +311,7 @@ TEST_F(SimTest, DeuxSignauxPendantLEnregistrementNeLaissentRien) {
     const std::string profil = Chemin("p.qelmor");
     const Octets ancien = Profil(100000);
     for (int delai : {0, 2, 5, 10, 20, 40, 80}) {
+        if (SousSanitiseurs && delai != 0 && delai != 5 && delai != 40) continue;
         SCOPED_TRACE(delai);
         EcritOctets(profil, ancien);
         TSim sim({"--games", "100000000", "--seed", "1", "--log", "--profile", profil, "--save", profil});

@@ -21,6 +21,7 @@
 #include "model/Bateau.h"
 #include "model/Composition.h"
 #include "model/Hasard.h"
+#include "tests/Parcours.h"
 #include "tests/gui/ClicsPartie.h"
 
 namespace essais_fenetre_flotte_toute_prete {
@@ -241,7 +242,8 @@ TEST_F(FlotteToutePrete, AuHasardToujoursLegaleSousLesTroisFormesEtLesTroisTaill
         for (const TForme forme : {TForme::Droite, TForme::Tordue, TForme::Libre}) {
             SCOPED_TRACE(testing::Message() << taille << " squares, shape " << Numero(forme));
             std::set<Plan> tirees;
-            for (unsigned graine = 1; graine <= 6; ++graine) {
+            const unsigned graines = static_cast<unsigned>(Parcours(6, 3));
+            for (unsigned graine = 1; graine <= graines; ++graine) {
                 SCOPED_TRACE(graine);
                 if (partiePreparee) Commande(ID_ARRETE);
                 ChoisitRegles(taille, forme);
@@ -256,7 +258,7 @@ TEST_F(FlotteToutePrete, AuHasardToujoursLegaleSousLesTroisFormesEtLesTroisTaill
                 Commande(ID_FLOTTE_HASARD);
                 EXPECT_EQ(FlotteDuJoueur(), premiere);
             }
-            EXPECT_EQ(tirees.size(), 6u) << "each seed its own fleet";
+            EXPECT_EQ(tirees.size(), graines) << "each seed its own fleet";
         }
     }
 }

@@ -23,6 +23,7 @@
 #include "i18n/Dictionnaire.h"
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
+#include "tests/Parcours.h"
 #include "tests/gui/FicheOutils.h"
 #include "tests/support/CorpusProfils.h"
 #include "tests/support/HumainAuHasard.h"
@@ -370,13 +371,16 @@ TEST_F(Reentree, UneSerieDeCentPartiesSupporteToutesLesCommandes) {
     ChoisitGrille(0);  // 5 squares: short games, so the series is quick
     Commande(ID_MODE_SERIE);
     avecArrets_ = false;
+    // Under the sanitizers the user stops the series a quarter of the way:
+    // the window's series is played to its end there by another test.
+    arretApres_ = Parcours(-1, LongueurSerie / 4);
     const int parties = LanceAvecUtilisateur();
-    EXPECT_EQ(parties, LongueurSerie);
+    EXPECT_EQ(parties, SousSanitiseurs ? arretApres_ : LongueurSerie);
     EXPECT_FALSE(partieEnCours);
     EXPECT_FALSE(LancementEnCours());
     EXPECT_FALSE(AttendsDestruction(100));
     // The user really worked the window all along.
-    EXPECT_GT(Total(), 5 * LongueurSerie) << "actions done";
+    EXPECT_GT(Total(), 5 * parties) << "actions done";
     for (const char* nom : {"menu launch", "tool launch", "card choice", "menu mode human", "tool open",
                             "chart click", "menu save"})
         EXPECT_GT(faites_[nom], 0) << nom;
@@ -421,7 +425,7 @@ TEST_F(Reentree, ArretsEtFermeturesPendantLaSerie) {
 TEST_F(Reentree, LePlacementDeLaMachineSupporteToutesLesCommandes) {
     avecArrets_ = true;
     int fermetures = 0, parties = 0;
-    for (unsigned essai = 0; essai < 24; ++essai) {
+    for (unsigned essai = 0; essai < static_cast<unsigned>(Parcours(24, 8)); ++essai) {
         SCOPED_TRACE("game " + std::to_string(essai));
         FixeGraine(77 + essai);
         Commande(ID_MODE_HOMME);
@@ -470,11 +474,11 @@ TEST_F(Reentree, UneSerieChargeDesProfilsDeToutesSortes) {
     ChoisitGrille(0);
     Commande(ID_MODE_SERIE);
     avecArrets_ = false;
-    arretApres_ = 30;  // then the user stops the series
+    arretApres_ = Parcours(30, 12);  // then the user stops the series
     const int parties = LanceAvecUtilisateur();
     EXPECT_EQ(parties, arretApres_) << "the series stops after the game under way";
     EXPECT_FALSE(partieEnCours);
-    EXPECT_GT(charges_, 10) << "files loaded during the series";
+    EXPECT_GT(charges_, arretApres_ / 3) << "files loaded during the series";
     VerifieFiche();
     for (const wxString& chemin : corpus_) wxRemoveFile(chemin);
 }
