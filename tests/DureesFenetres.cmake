@@ -28,6 +28,7 @@ foreach(essai
     ChoixJoueur.ParmiCentMilleLeDebutDuNomTrouveLeJoueurEtLeChoisit
     ChoixJoueur.CreerEtSupprimerAuClavierGardentLaBoiteEtLaListeEnAccord
     ChoixJoueur.UnGrosProfilDitQuIlEstLuPendantQuIlLEst
+    DemarrageGrosProfil.UneBoiteDitQueLeProfilEstLuAvantQueLaFenetreNApparaisse
     SuiviPartie.LaLigneDEtatSuitUnePartieEntiere
     SuiviPartie.LeDernierTirEstMarqueSurLesGrillesOuIlTombe
     SuiviPartie.LaFlotteNonTrouveeEstMontreeJusquAuLancementSuivant
