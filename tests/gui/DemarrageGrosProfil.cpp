@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <wx/busyinfo.h>
 #include <wx/filename.h>
 #include <wx/stattext.h>
 
