@@ -21,11 +21,12 @@ TBoiteLecture::TBoiteLecture(const wxString& texte, const wxRect& zone) {
     // be built, and the box must not go with it.
     m_cadre = new wxFrame(nullptr, wxID_ANY, texte, wxDefaultPosition, wxDefaultSize,
                           wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP | wxBORDER_SIMPLE);
-    auto* panneau = new wxPanel(m_cadre);
+    // A thin edge of its own: the box has no title bar.
+    auto* panneau = new wxPanel(m_cadre, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
     auto* pile = new wxBoxSizer(wxVERTICAL);
     pile->Add(new wxStaticText(panneau, wxID_ANY, texte), wxSizerFlags().Border(wxALL, Marge));
-    panneau->SetSizer(pile);
-    pile->SetSizeHints(m_cadre);
+    panneau->SetSizerAndFit(pile);  // its edge included
+    m_cadre->SetClientSize(panneau->GetSize());
     const wxSize taille = m_cadre->GetSize();
     m_cadre->Move(zone.x + (zone.width - taille.x) / 2, zone.y + (zone.height - taille.y) / 2);
     panneau->Bind(wxEVT_PAINT, [this](wxPaintEvent& evenement) {

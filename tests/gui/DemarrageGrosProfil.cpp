@@ -1,5 +1,6 @@
 // A profile of many players read at start, before the window shows: a box
 // on screen says it is being read while it is, and goes away afterwards.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -17,15 +18,21 @@ namespace {
 // What a top-level window other than the main one shows now.
 struct TBoiteVue {
     wxString texte;     // its labels, end to end
-    int clairs = 0;     // light pixels on screen
+    int largeurTexte = 0;  // their width as the font draws them
+    // Inside the box's edge, on screen:
+    int clairs = 0;     // light pixels
     int sombres = 0;    // dark ones: the letters
+    int largeurSombre = 0;  // from the first dark column to the last
     int pixels = 0;
     bool fenetreAffichee = false;  // the main window, meanwhile
 };
 
-void Texte(wxWindow* fenetre, wxString& texte) {
-    if (auto* libelle = dynamic_cast<wxStaticText*>(fenetre)) texte += libelle->GetLabel();
-    for (wxWindow* enfant : fenetre->GetChildren()) Texte(enfant, texte);
+void Texte(wxWindow* fenetre, TBoiteVue& vue) {
+    if (auto* libelle = dynamic_cast<wxStaticText*>(fenetre)) {
+        vue.texte += libelle->GetLabel();
+        vue.largeurTexte += libelle->GetTextExtent(libelle->GetLabel()).x;
+    }
+    for (wxWindow* enfant : fenetre->GetChildren()) Texte(enfant, vue);
 }
 
 std::vector<TBoiteVue> BoitesAffichees() {
@@ -33,15 +40,21 @@ std::vector<TBoiteVue> BoitesAffichees() {
     for (wxWindow* fenetre : wxTopLevelWindows) {
         if (fenetre == FenetrePrincipale() || !fenetre->IsShown()) continue;
         TBoiteVue vue;
-        Texte(fenetre, vue.texte);
+        Texte(fenetre, vue);
         const wxImage image = Ecran(*fenetre);
-        for (int y = 0; y < image.GetHeight(); ++y)
-            for (int x = 0; x < image.GetWidth(); ++x) {
+        constexpr int Bord = 4;
+        int premiere = image.GetWidth(), derniere = -1;
+        for (int y = Bord; y < image.GetHeight() - Bord; ++y)
+            for (int x = Bord; x < image.GetWidth() - Bord; ++x) {
                 const int clarte = image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y);
                 vue.clairs += clarte > 3 * 180;
-                vue.sombres += clarte < 3 * 90;
+                if (clarte >= 3 * 90) continue;
+                ++vue.sombres;
+                premiere = std::min(premiere, x);
+                derniere = std::max(derniere, x);
             }
-        vue.pixels = image.GetWidth() * image.GetHeight();
+        vue.largeurSombre = std::max(0, derniere - premiere + 1);
+        vue.pixels = std::max(0, image.GetWidth() - 2 * Bord) * std::max(0, image.GetHeight() - 2 * Bord);
         vue.fenetreAffichee = FenetrePrincipale() && FenetrePrincipale()->IsShown();
         boites.push_back(vue);
     }
@@ -94,9 +107,11 @@ TEST_F(DemarrageGrosProfil, UneBoiteDitQueLeProfilEstLuAvantQueLaFenetreNApparai
         const TBoiteVue& boite = pendant.front();
         EXPECT_EQ(boite.texte, wxString::FromUTF8("Reading the profiles…"));
         EXPECT_FALSE(boite.fenetreAffichee);
-        // Drawn already: a light box with dark letters, not a hole in the screen.
+        // Drawn already: a light box with dark letters, not a hole in the
+        // screen, and the whole text, not cut by the box's edge.
         EXPECT_GT(boite.clairs, boite.pixels / 2);
         EXPECT_GT(boite.sombres, 30);
+        EXPECT_GE(boite.largeurSombre, boite.largeurTexte * 9 / 10) << boite.largeurTexte;
         // Gone once the window is up.
         EXPECT_TRUE(AttendsQue([] { return BoitesAffichees().empty(); }));
     }
