@@ -36,8 +36,8 @@ TBoiteLecture::TBoiteLecture(const wxString& texte, const wxRect& zone) {
     m_cadre->Show();
     // The reading that follows keeps the loop from running: the box is
     // drawn now. Only the display's own work is done meanwhile (mapping,
-    // layout, painting); the player's input waits, and no event reaches the
-    // main window, which is still being built.
+    // layout, painting); the player's input and the game's queued events
+    // wait, so nothing reaches the main window, which is still being built.
     wxEventLoopBase* boucle = wxEventLoopBase::GetActive();
     std::unique_ptr<wxEventLoopBase> provisoire;
     if (!boucle) {

@@ -1,9 +1,9 @@
 #include "app/ControleurAide.h"
 
-#include "app/TailleAvantAffichage.h"
-
 #include <wx/html/helpfrm.h>
 #include <wx/notebook.h>
+
+#include "app/TailleAvantAffichage.h"
 
 namespace {
 wxNotebook* Onglets(wxWindow* fenetre) {

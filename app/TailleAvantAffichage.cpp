@@ -10,10 +10,10 @@ void DonneTailleAvantAffichage(wxTopLevelWindow& fenetre) {
 #ifdef __WXGTK__
     // Under a window manager that tells the size of its frames, the toolkit
     // shows a window only once that size is known. Meanwhile it builds the
-    // window at a placeholder size of 2 x 1 pixels, unless the window was
-    // given a size of its own; GTK then lays out the menu bar and toolbar at
-    // that width once, and prints a critical and a warning at every start.
-    // Given the size the window asks for, that first layout is the real one.
+    // window with a placeholder size of 2 x 1 pixels when GTK holds none for
+    // it yet; GTK then lays out the menu bar and the toolbar at that width
+    // once, and prints a critical and a warning at every start. Given the
+    // window's own size first, that first layout is the real one.
     // GTK's functions are looked up at run time: the program links no GTK.
     struct Allocation {
         int x, y, largeur, hauteur;
