@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 
+#include "app/BoiteLecture.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/Personnalite.h"
 
@@ -16,8 +17,14 @@ TAnnonceLecture::TAnnonceLecture(wxFrame& fenetre, const wxString& chemin) : m_f
         etat.st_size < EnregistrementsAnnonces * static_cast<long long>(sizeof(TPersonnalite)))
         return;
     m_occupe = std::make_unique<wxBusyCursor>();
+    if (!m_fenetre.IsShown()) {
+        // At start: the window shows once the profile is read. The box
+        // stands where the window will appear and draws itself at once.
+        m_boite = std::make_unique<TBoiteLecture>(Traduit(L"Lecture des profils…"), m_fenetre.GetRect());
+        return;
+    }
     wxStatusBar* barre = m_fenetre.GetStatusBar();
-    if (!barre || !m_fenetre.IsShown()) return;
+    if (!barre) return;
     m_avant = barre->GetStatusText(0);
     barre->SetStatusText(Traduit(L"Lecture des profils…"), 0);
     // Asked to be drawn now: the reading keeps the window from drawing

@@ -14,6 +14,7 @@
 #include "app/Apparence.h"
 #include "app/PourMille.h"
 #include "app/Repertoires.h"
+#include "app/TailleAvantAffichage.h"
 #include "commands/Identifiants.h"
 #include "commands/Images.h"
 #include "game/EtatPartie.h"
@@ -148,6 +149,11 @@ void MainFrame::Construit() {
     OffreRecuperationAuDepart();
 
     m_pret = true;
+}
+
+bool MainFrame::Show(bool montre) {
+    if (montre) DonneTailleAvantAffichage(*this);
+    return wxFrame::Show(montre);
 }
 
 MainFrame::~MainFrame() {

@@ -29,6 +29,7 @@ class MainFrame : public wxFrame, public TFenetreJeu {
 public:
     MainFrame();
     ~MainFrame() override;
+    bool Show(bool montre = true) override;
 
     // Built the first time they are asked for, then kept.
     APropos& FenetreAPropos();

@@ -9,6 +9,7 @@
 #include <wx/image.h>
 #include <wx/sysopt.h>
 
+#include "app/ControleurAide.h"
 #include "app/MainFrame.h"
 #include "commands/APropos.h"
 #include "game/Joueur.h"
@@ -59,7 +60,7 @@ wxHtmlHelpController& MainFrame::Aide() {
         // The help pages are HTML whatever the system's MIME table says of
         // their extension (some map .htm to XHTML, which the help shows as text).
         wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
-        m_aide = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, this);
+        m_aide = new TControleurAide(wxHF_DEFAULT_STYLE, this);
         m_aide->Initialize(m_repertoireRessources + "/" + "quelmorfrahlp.zip");
         m_aide->AddBook(wxFileName(m_repertoireRessources + "/" + "quelmorenghlp.zip"), false);
         m_aide->AddBook(wxFileName(m_repertoireRessources + "/" + "quelmoresphlp.zip"), false);

@@ -28,6 +28,7 @@ foreach(essai
     ChoixJoueur.ParmiCentMilleLeDebutDuNomTrouveLeJoueurEtLeChoisit
     ChoixJoueur.CreerEtSupprimerAuClavierGardentLaBoiteEtLaListeEnAccord
     ChoixJoueur.UnGrosProfilDitQuIlEstLuPendantQuIlLEst
+    DemarrageGrosProfil.UneBoiteDitQueLeProfilEstLuAvantQueLaFenetreNApparaisse
     SuiviPartie.LaLigneDEtatSuitUnePartieEntiere
     SuiviPartie.LeDernierTirEstMarqueSurLesGrillesOuIlTombe
     SuiviPartie.LaFlotteNonTrouveeEstMontreeJusquAuLancementSuivant
@@ -36,3 +37,8 @@ foreach(essai
     SuiviPartie.LaBoiteDUnePartieMachineEstAssezLargePourSonTitre)
   set_tests_properties(${essai} PROPERTIES RUN_SERIAL TRUE)
 endforeach()
+# A start held up by the box that announces a large profile, or a help window
+# that never shows, fails here rather than waiting for ctest's default.
+set_tests_properties(DemarrageGrosProfil.UneBoiteDitQueLeProfilEstLuAvantQueLaFenetreNApparaisse
+                     SortieErreurGtk.LeDemarrageEtLAideAvecSesOngletsNeFontRienDireAGtk
+                     PROPERTIES TIMEOUT 60)
