@@ -14,7 +14,8 @@
 #include "tests/gui/Ecran.h"
 #include "tests/gui/Environnement.h"
 
-namespace {
+namespace essais_demarrage_gros_profil {
+
 // What a top-level window other than the main one shows now.
 struct TBoiteVue {
     wxString texte;     // its labels, end to end
@@ -116,4 +117,5 @@ TEST_F(DemarrageGrosProfil, UneBoiteDitQueLeProfilEstLuAvantQueLaFenetreNApparai
         EXPECT_TRUE(AttendsQue([] { return BoitesAffichees().empty(); }));
     }
 }
-}  // namespace
+
+}  // namespace essais_demarrage_gros_profil

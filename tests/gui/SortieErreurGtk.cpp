@@ -15,7 +15,8 @@
 #include "commands/Identifiants.h"
 #include "tests/gui/Environnement.h"
 
-namespace {
+namespace essais_sortie_erreur_gtk {
+
 // Everything written on the standard error while it lives, the process's
 // own descriptor 2 included (GLib writes there directly).
 class TSortieErreur {
@@ -86,4 +87,5 @@ TEST(SortieErreurGtk, LeDemarrageEtLAideAvecSesOngletsNeFontRienDireAGtk) {
     const std::string texte = sortie.Rend();
     EXPECT_FALSE(CriseBoiteAOutils(texte)) << texte;
 }
-}  // namespace
+
+}  // namespace essais_sortie_erreur_gtk
