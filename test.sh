@@ -4,6 +4,8 @@
 #  2. the same tests again, built with AddressSanitizer and
 #     UndefinedBehaviorSanitizer;
 #  3. the end-to-end test: the installed program played with real X input.
+# The sanitizer build and the end-to-end test run beside the first tests;
+# each pass prints its own time.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/dependances.sh
@@ -19,32 +21,65 @@ ecran=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 export XDG_DATA_HOME
 XDG_DATA_HOME=$(mktemp -d)
 prefixe=$(mktemp -d)
-trap 'rm -rf "$XDG_DATA_HOME" "$prefixe"' EXIT
+journaux=$(mktemp -d)
+# Each pass run in the background has a process group of its own, so that
+# it goes whole (compilers, displays, programs) when the script stops early.
+set -m
+arrete_fonds() { for p in $(jobs -p); do kill -- -"$p" 2>/dev/null || true; done; }
+trap 'arrete_fonds; rm -rf "$XDG_DATA_HOME" "$prefixe" "$journaux"' EXIT
 
 # Each pass says how long it took, so that the slowest is plain to see.
 debut=$SECONDS
 duree() { echo "-- $1: $((SECONDS - debut)) s"; debut=$SECONDS; }
+# en_fond NAME LOG COMMAND...: a pass run beside the others; its output goes
+# to LOG and ends with the pass's own time.
+en_fond() {
+    local nom=$1 journal=$2 depart=$SECONDS
+    shift 2
+    "$@" >"$journal" 2>&1
+    echo "-- $nom: $((SECONDS - depart)) s" >>"$journal"
+}
+# attends_fond PID LOG: waits for a pass run beside the others and shows
+# what it printed; fails as the pass did.
+attends_fond() {
+    local code=0
+    wait "$1" || code=$?
+    cat "$2"
+    return "$code"
+}
 
-echo "== Build and tests"
+echo "== Build"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DQUELMOR_WERROR=ON >/dev/null
 cmake --build build-test -j"$jobs"
 duree "build"
+
+# Two passes start now beside the tests: the window tests that read the
+# screen run alone and leave a core idle, and the end-to-end test mostly
+# waits for the screen. The sanitizer build takes only what the tests leave
+# (lowest priority), so the tests keep their pace.
+cmake --install build-test --prefix "$prefixe" >/dev/null
+en_fond "end to end" "$journaux/e2e.log" tests/e2e/e2e.sh "$prefixe/bin/quelmor" &
+fond_e2e=$!
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELMOR_SANITIZE=ON -DQUELMOR_BENCH=OFF -DQUELMOR_WERROR=ON \
+    -DQUELMOR_GUI=ON >/dev/null
+# Only what the tests run: the tools were built and checked in the build above.
+en_fond "sanitizer build" "$journaux/asan.log" nice -n 19 cmake --build build-asan -j"$jobs" --target quelmor_essais &
+fond_asan=$!
+
+echo "== Tests"
 (cd build-test && "${ecran[@]}" ctest --output-on-failure -j"$jobs")
 duree "tests"
 
+echo "== End to end, with real input on the installed program (run beside the tests)"
+attends_fond "$fond_e2e" "$journaux/e2e.log"
+
 echo "== Every test again, under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELMOR_SANITIZE=ON -DQUELMOR_BENCH=OFF -DQUELMOR_WERROR=ON \
-    -DQUELMOR_GUI=ON >/dev/null
-cmake --build build-asan -j"$jobs"
-duree "sanitizer build"
+attends_fond "$fond_asan" "$journaux/asan.log"
+debut=$SECONDS
 # Leaks are looked for in the core tests only (set on them by the build):
 # the toolkit keeps allocations of its own until the program ends.
 (cd build-asan &&
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "${ecran[@]}" ctest --output-on-failure -j"$jobs")
 duree "sanitizer tests"
-
-echo "== End to end, with real input on the installed program"
-cmake --install build-test --prefix "$prefixe" >/dev/null
-tests/e2e/e2e.sh "$prefixe/bin/quelmor"
-duree "end to end"
+echo "-- all: $SECONDS s"
