@@ -67,6 +67,7 @@ en_fond "sanitizer build" "$journaux/asan.log" nice -n 19 cmake --build build-as
 fond_asan=$!
 
 echo "== Tests"
+debut=$SECONDS
 (cd build-test && "${ecran[@]}" ctest --output-on-failure -j"$jobs")
 duree "tests"
 
