@@ -10,6 +10,7 @@
 #include "i18n/RetraduitFenetre.h"
 #include "model/Case.h"
 #include "model/Hasard.h"
+#include "tests/Parcours.h"
 #include "tests/gui/VuesRendu.h"
 
 namespace essais_vues_incrementales {
@@ -125,7 +126,7 @@ TEST_F(VueIncrementale, LesTroisTaillesDeGrille) {
     for (int cote : {5, 10, 12}) {
         SCOPED_TRACE(cote);
         Cree(cote, 237, 263);
-        Joue(60);
+        Joue(Parcours(60, 20));
         vue->Destroy();
     }
 }
