@@ -23,11 +23,12 @@
 namespace {
 const char* const Usage =
     "usage: quelmor-force [--games N] [--series N] [--seed N] [--grids 10,12,5] [--shapes 0,1,2]\n"
-    "                     [--train N] [--habit C,M] [--fleets N] [--confidence X]\n"
+    "                     [--placers 0,1,2] [--train N] [--habit C,M] [--fleets N] [--confidence X]\n"
     "                     [--learned-confidence X] [--games-seen N] [--neighbours X] [--lean X]\n"
     "  --games N       fleets per placer and rules (1000)\n"
     "  --series N      independent series of --games fleets each, seeded from --seed and their\n"
     "                  number: the mean of their means, its standard error and each series (1)\n"
+    "  --placers 0,1,2 the columns measured: uniform, game's placer, habitual placer (all)\n"
     "  --train N       machine games the trained model learns from (1000; 0 skips)\n"
     "  --habit C,M     the class the habitual placer always draws (0,4: spread, on the edge)\n"
     "  --fleets N      fleets the expert draws per shot (1500)\n"
@@ -45,6 +46,7 @@ struct TOptionsForce {
     int entrainement = 1000;
     int habitC = 0, habitM = 4;
     int series = 1;
+    std::vector<int> placeurs{0, 1, 2};  // the columns measured
 };
 
 std::vector<int> Liste(const char* texte) {
@@ -136,10 +138,14 @@ TSerieForce Serie(const TOptionsForce& o, unsigned graineSerie, int cote, int fo
     const TPersonnalite frais(L"Machine2");
     const TPersonnalite habitudes = RecordHabituel(o.habitC, o.habitM);
     std::vector<TFlotte> placeurs[3];
+    auto mesure = [&](int p) { return std::find(o.placeurs.begin(), o.placeurs.end(), p) != o.placeurs.end(); };
     for (int i = 0; i < o.parties; ++i) {
-        placeurs[0].push_back(PlaceurUniforme(cote, forme, aleaPlaceur));
-        placeurs[1].push_back(PlaceurJeu(frais));
-        placeurs[2].push_back(PlaceurJeu(habitudes));
+        // The uniform fleets come from their own generator: the same
+        // whichever columns are measured.
+        TFlotte f[3] = {PlaceurUniforme(cote, forme, aleaPlaceur), mesure(1) ? PlaceurJeu(frais) : TFlotte(),
+                        mesure(2) ? PlaceurJeu(habitudes) : TFlotte()};
+        for (int p = 0; p < 3; ++p)
+            if (mesure(p)) placeurs[p].push_back(f[p]);
     }
     r.placement = CpuSecondes() - debut;
 
@@ -169,7 +175,7 @@ TSerieForce Serie(const TOptionsForce& o, unsigned graineSerie, int cote, int fo
     jeu("game's targeting, fresh model", false, frais, 0, 2);
     jeu("expert, fresh model", true, frais, 0, 2);
     r.tirs = CpuSecondes() - debutTirs;
-    if (o.entrainement > 0) {
+    if (o.entrainement > 0 && mesure(2)) {
         const double d = CpuSecondes();
         const TPersonnalite appris = ModeleEntraine(habitudes, o.entrainement);
         r.entrainement = CpuSecondes() - d;
@@ -294,6 +300,7 @@ int main(int argc, char** argv) {
         else if (nom == "--seed") o.graine = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
         else if (nom == "--grids") o.grilles = Liste(v);
         else if (nom == "--shapes") o.formes = Liste(v);
+        else if (nom == "--placers") o.placeurs = Liste(v);
         else if (nom == "--series") o.series = std::max(1, std::atoi(v));
         else if (nom == "--train") o.entrainement = std::max(0, std::atoi(v));
         else if (nom == "--fleets") ReglagesExpert().flottes = std::max(1, std::atoi(v));
