@@ -64,9 +64,11 @@ TPoidsClasses PoidsDuModele(const TPersonnalite& modele, int cote, int forme) {
     // Small: a class seen a few times more than it was lost stands far above
     // classes never seen.
     constexpr double Lissage = 0.02;
-    // The model learns the class of the enemy fleet as far as it was found
-    // by the end of a game, often a level off the whole fleet's: each class
-    // also lends half its score to the classes a level away.
+    // At each launch the model is the opponent's own record, learned from
+    // its whole fleets; during a launch it learns the class of the enemy
+    // fleet as far as it was found by the end of a game, often a level off
+    // the whole fleet's: each class also lends half its score to the
+    // classes a level away.
     constexpr double Voisinage = 0.5;
     double usage[NbNiveaux][NbNiveaux], somme = 0;
     for (int c = 0; c < NbNiveaux; ++c)
