@@ -31,7 +31,7 @@ const char* const Usage =
     "  --placers 0,1,2 the columns measured: uniform, game's placer, habitual placer (all)\n"
     "  --train N       machine games the trained model learns from (1000; 0 skips)\n"
     "  --habit C,M     the class the habitual placer always draws (0,4: spread, on the edge)\n"
-    "  --fleets N      fleets the expert draws per shot (1500)\n"
+    "  --fleets N      fleets the expert draws per shot (1500; twice that on 12 squares)\n"
     "  --confidence X  share of fleets the expert thinks laid out with no habit, fresh model (0.9)\n"
     "  --learned-confidence X  the same share once its model has seen many games (0.05)\n"
     "  --games-seen N  games seen by which the share is halfway between the two (20)\n"
