@@ -7,7 +7,7 @@
 #include "ai/Qualite.h"
 
 namespace {
-constexpr int EssaisAuHasard = 24;  // random picks of a place before a full scan
+constexpr int EssaisAuHasard = 32;  // random picks of a place before a full scan
 
 int IndiceTaille(int cote) { return cote == 10 ? 1 : cote == 12 ? 2 : 0; }
 
@@ -122,7 +122,54 @@ TPreparation Prepare(const TConnaissance& k, double pente = 0) {
     return p;
 }
 
+// A place among those of a list that are still free, drawn in proportion
+// to `chance(place)`, and an estimate of the share of the list's chance the
+// free places hold. A fleet laid out ship after ship among the places left
+// is the more likely the fewer places were left: its weight is multiplied
+// by that share, so that the draws stand for every legal fleet alike. Random
+// picks until a few fall on free places (one less than that count over one
+// less than the picks estimates the share without bias), or, when little
+// room is left, a scan of the whole list.
+template <class FPioche, class FChance>
+const TEmplacement* PlaceLibre(const std::vector<const TEmplacement*>& liste, const TMasque& bloque,
+                               const std::array<int, 5>& restants, FPioche pioche, FChance chance, TAlea& alea,
+                               double& part) {
+    constexpr int Reussites = 2;
+    auto libre = [&](const TEmplacement* e) { return restants[static_cast<size_t>(e->taille)] > 0 && !e->cases.Croise(bloque); };
+    const TEmplacement* choisi = nullptr;
+    int essais = 0, reussites = 0;
+    while (reussites < Reussites && essais < EssaisAuHasard) {
+        const TEmplacement* e = pioche();
+        ++essais;
+        if (e && libre(e)) {
+            if (!choisi) choisi = e;
+            ++reussites;
+        }
+    }
+    if (reussites == Reussites) {
+        part = (Reussites - 1) / static_cast<double>(essais - 1);
+        return choisi;
+    }
+    double total = 0, libres = 0;
+    for (const TEmplacement* e : liste) {
+        total += chance(e);
+        if (libre(e)) libres += chance(e);
+    }
+    if (libres <= 0) return nullptr;
+    part = libres / total;
+    double u = Uniforme(alea) * libres;
+    const TEmplacement* dernier = nullptr;  // should rounding leave u above 0
+    for (const TEmplacement* e : liste)
+        if (libre(e)) {
+            dernier = e;
+            if ((u -= chance(e)) < 0) return e;
+        }
+    return dernier;
+}
+
 // One whole fleet drawn at random among those the knowledge allows, or false.
+// `correction` is its weight: every legal fleet consistent with the
+// knowledge is as likely as any other once weighted.
 bool TireFlotte(const TConnaissance& k, const TPreparation& p, TAlea& alea,
                 std::vector<const TEmplacement*>& flotte, double& correction) {
     flotte.clear();
@@ -137,64 +184,51 @@ bool TireFlotte(const TConnaissance& k, const TPreparation& p, TAlea& alea,
     for (size_t m = 0; m < p.couvrants.size(); ++m) {
         const auto& liste = p.couvrants[m];
         const auto& cumul = p.cumuls[m];
-        const TEmplacement* choisi = nullptr;
-        for (int essai = 0; essai < EssaisAuHasard && !choisi; ++essai) {
+        // A place of each size is drawn with its size's chance: the weight
+        // takes that chance back out too.
+        auto chance = [&](const TEmplacement* e) {
+            return k.restants[static_cast<size_t>(e->taille)] /
+                   static_cast<double>(p.t->parTaille[static_cast<size_t>(e->taille)].size());
+        };
+        auto pioche = [&]() {
             const double u = Uniforme(alea) * cumul.back();
             const size_t r = static_cast<size_t>(std::upper_bound(cumul.begin(), cumul.end(), u) - cumul.begin());
-            const TEmplacement* e = liste[std::min(r, liste.size() - 1)];
-            if (restants[static_cast<size_t>(e->taille)] > 0 && !e->cases.Croise(bloque)) choisi = e;
-        }
+            return liste[std::min(r, liste.size() - 1)];
+        };
+        double part = 1;
+        const TEmplacement* choisi = PlaceLibre(liste, bloque, restants, pioche, chance, alea, part);
         if (!choisi) return false;
+        correction *= part / chance(choisi);
         pose(choisi);
     }
     // The largest first, as a random fleet is laid out.
-    std::vector<const TEmplacement*> valides;
     for (int s = 4; s >= 1; --s) {
         const auto& liste = p.libres[static_cast<size_t>(s)];
-        while (restants[static_cast<size_t>(s)] > 0) {
+        const auto& cumul = p.cumulBord[static_cast<size_t>(s)];
+        const auto& groupes = p.parBord[static_cast<size_t>(s)];
+        auto chance = [&](const TEmplacement* e) {
+            return p.pente != 0 ? p.penche[static_cast<size_t>(e->auBord)] : 1.0;
+        };
+        auto pioche = [&]() -> const TEmplacement* {
+            if (p.pente == 0) return liste[static_cast<size_t>(alea.Entier(static_cast<int>(liste.size())))];
+            // Drawn in proportion to its lean: a group by the lean of all its
+            // places, then any place of it.
+            const double u = Uniforme(alea) * cumul[4];
+            size_t b = 0;
+            while (b < 4 && (u >= cumul[b] || groupes[b].empty())) ++b;
+            const auto& groupe = groupes[b];
+            if (groupe.empty()) return nullptr;
+            return groupe[static_cast<size_t>(alea.Entier(static_cast<int>(groupe.size())))];
+        };
+        // Ships of one size come out in any order: a fleet with n of them
+        // free is drawn n! ways.
+        for (int n = 1; restants[static_cast<size_t>(s)] > 0; ++n) {
             if (liste.empty()) return false;
-            const TEmplacement* choisi = nullptr;
-            const auto& cumul = p.cumulBord[static_cast<size_t>(s)];
-            const auto& groupes = p.parBord[static_cast<size_t>(s)];
-            for (int essai = 0; essai < EssaisAuHasard && !choisi; ++essai) {
-                const TEmplacement* e;
-                if (p.pente != 0) {
-                    // Drawn in proportion to its lean: a group by the lean of
-                    // all its places, then any place of it.
-                    const double u = Uniforme(alea) * cumul[4];
-                    size_t b = 0;
-                    while (b < 4 && (u >= cumul[b] || groupes[b].empty())) ++b;
-                    const auto& groupe = groupes[b];
-                    if (groupe.empty()) continue;
-                    e = groupe[static_cast<size_t>(alea.Entier(static_cast<int>(groupe.size())))];
-                } else {
-                    e = liste[static_cast<size_t>(alea.Entier(static_cast<int>(liste.size())))];
-                }
-                if (!e->cases.Croise(bloque)) choisi = e;
-            }
-            if (!choisi) {
-                // Little room left: draw among the places still free.
-                valides.clear();
-                double somme = 0;
-                for (const TEmplacement* e : liste)
-                    if (!e->cases.Croise(bloque)) {
-                        valides.push_back(e);
-                        if (p.pente != 0) somme += p.penche[static_cast<size_t>(e->auBord)];
-                    }
-                if (valides.empty()) return false;
-                if (p.pente != 0) {
-                    double u = Uniforme(alea) * somme;
-                    for (const TEmplacement* e : valides)
-                        if ((u -= p.penche[static_cast<size_t>(e->auBord)]) < 0 || e == valides.back()) {
-                            choisi = e;
-                            break;
-                        }
-                } else {
-                    choisi = valides[static_cast<size_t>(alea.Entier(static_cast<int>(valides.size())))];
-                }
-            }
+            double part = 1;
+            const TEmplacement* choisi = PlaceLibre(liste, bloque, restants, pioche, chance, alea, part);
+            if (!choisi) return false;
             // Each fleet's weight takes the lean back out.
-            if (p.pente != 0) correction *= p.penteMoyenne[static_cast<size_t>(s)] / p.penche[static_cast<size_t>(choisi->auBord)];
+            correction *= part * p.penteMoyenne[static_cast<size_t>(s)] / chance(choisi) / n;
             pose(choisi);
         }
     }
@@ -302,15 +336,15 @@ const std::array<std::array<double, 5>, 5>& ClassesDeBase(int cote, int forme) {
     TAlea alea(0x5157ull + static_cast<uint64_t>(cote * 3 + forme));
     std::array<std::array<double, 5>, 5> frequences{};
     std::vector<const TEmplacement*> flotte;
-    int n = 0;
+    double n = 0;
     double correction = 1;
     for (int i = 0; i < Flottes; ++i) {
         if (!TireFlotte(k, p, alea, flotte, correction)) continue;
         const auto [c, m] = ClasseFlotte(flotte, cote, forme);
-        frequences[static_cast<size_t>(c)][static_cast<size_t>(m)] += 1;
-        ++n;
+        frequences[static_cast<size_t>(c)][static_cast<size_t>(m)] += correction;
+        n += correction;
     }
     for (auto& ligne : frequences)
-        for (double& x : ligne) x /= std::max(n, 1);
+        for (double& x : ligne) x /= n > 0 ? n : 1;
     return tables[{cote, forme}] = frequences;
 }

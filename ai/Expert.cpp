@@ -64,9 +64,11 @@ TPoidsClasses PoidsDuModele(const TPersonnalite& modele, int cote, int forme) {
     // Small: a class seen a few times more than it was lost stands far above
     // classes never seen.
     constexpr double Lissage = 0.02;
-    // The model learns the class of the enemy fleet as far as it was found
-    // by the end of a game, often a level off the whole fleet's: each class
-    // also lends half its score to the classes a level away.
+    // At each launch the model is the opponent's own record, learned from
+    // its whole fleets; during a launch it learns the class of the enemy
+    // fleet as far as it was found by the end of a game, often a level off
+    // the whole fleet's: each class also lends half its score to the
+    // classes a level away.
     constexpr double Voisinage = 0.5;
     double usage[NbNiveaux][NbNiveaux], somme = 0;
     for (int c = 0; c < NbNiveaux; ++c)
@@ -129,7 +131,11 @@ bool ChoisitTirExpert(TJoueur& p, TCase& resultat) {
     // One draw of the game's generator seeds all the draws of this shot.
     TAlea alea(static_cast<uint64_t>(EntierAuHasard(0, INT_MAX)) * 0x2545F4914F6CDD1Dull + 1);
     const TPoidsClasses poids = PoidsDuModele(p.adversaire.personnalite, k.cote, k.forme);
-    const TDensite d = DensiteEchantillonnee(k, poids, ReglagesExpert().flottes, alea);
+    // On 12 squares many unknown squares are nearly as likely as each other
+    // and the draws' noise picks among them: twice the fleets, still well
+    // within the time of a shot.
+    const int flottes = ReglagesExpert().flottes * (k.cote >= 12 ? 2 : 1);
+    const TDensite d = DensiteEchantillonnee(k, poids, flottes, alea);
     if (d.total <= 0) return false;
     std::array<double, 144> score = d.score;
     if (k.touche.Vide()) EviteLesVoisinsInconnus(k, d.cibles, ReglagesExpert().voisins, score);

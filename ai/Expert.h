@@ -17,7 +17,7 @@ bool& AdversaireExpert();
 
 // What tunes the expert (the match runner and the strength tool set them).
 struct TReglagesExpert {
-    int flottes = 1500;      // enemy fleets drawn for a shot
+    int flottes = 1500;      // enemy fleets drawn for a shot (twice as many on 12 squares)
     // Share of fleets thought laid out with no habit: `confiance` while the
     // model has seen no game, down toward `confianceApprise` as it sees more,
     // halfway after `parties` games.

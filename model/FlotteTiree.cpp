@@ -6,6 +6,7 @@
 
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
+#include "model/RejetFlotte.h"
 
 namespace {
 // Whole fleets drawn before the draw settles for ship after ship. The
@@ -50,6 +51,7 @@ bool EnLigne(const std::vector<TPosition>& cases) {
 class TOccupation {
 public:
     explicit TOccupation(int cote) : cote_(cote) {}
+    void Vide() { prises_.fill(false); }
     bool Libre(const std::vector<TPosition>& bateau) const {
         for (const TPosition& c : bateau)
             if (prises_[Indice(c.colonne, c.ligne)]) return false;
@@ -124,31 +126,16 @@ TPlanFlotte TireFlotte(int cote, TForme forme, const std::array<int32_t, 4>& com
     for (int t : tailles)
         if (emplacements[static_cast<size_t>(t)].empty())
             emplacements[static_cast<size_t>(t)] = EmplacementsBateau(t, cote, forme);
-    auto choix = [&](int t) -> const std::vector<TPosition>& {
-        const auto& liste = emplacements[static_cast<size_t>(t)];
-        return liste[static_cast<size_t>(EntierAuHasard(0, static_cast<int>(liste.size())))];
-    };
     for (int t : tailles)
         if (emplacements[static_cast<size_t>(t)].empty()) return {};
 
-    // Each ship drawn among all its places, the fleet thrown away as soon as
-    // two ships touch: every legal fleet comes out with the same chance (the
-    // ships of one size are told apart only by their order, the same for all).
     std::vector<const std::vector<TPosition>*> poses;
-    for (int essai = 0; essai < EssaisFlotteEntiere; ++essai) {
-        TOccupation occupation(cote);
-        poses.clear();
-        for (int t : tailles) {
-            const auto& bateau = choix(t);
-            if (!occupation.Libre(bateau)) break;
-            occupation.Pose(bateau);
-            poses.push_back(&bateau);
-        }
-        if (poses.size() == tailles.size()) {
-            TPlanFlotte plan;
-            for (const auto* bateau : poses) plan.push_back(*bateau);
-            return plan;
-        }
+    TOccupation rejet(cote);
+    if (TireFlotteParRejet(tailles, emplacements, rejet, [](int n) { return EntierAuHasard(0, n); },
+                           EssaisFlotteEntiere, poses)) {
+        TPlanFlotte plan;
+        for (const auto* bateau : poses) plan.push_back(*bateau);
+        return plan;
     }
     // A grid too crowded for that: each ship among the places still free.
     for (int essai = 0; essai < EssaisSuccessifs; ++essai) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdint>
 #include <ctime>
 #include <utility>
 
@@ -35,4 +36,12 @@ void Melange(std::vector<TCase*>& cases) {
     const int n = static_cast<int>(cases.size());
     for (int i = 0; i < n; ++i)
         std::swap(cases[static_cast<size_t>(i)], cases[static_cast<size_t>(EntierAuHasard(i, n))]);
+}
+
+unsigned GraineSerie(unsigned graine, unsigned serie) {
+    // splitmix64's finaliser over the pair.
+    uint64_t z = ((static_cast<uint64_t>(graine) << 32) | serie) + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<unsigned>((z ^ (z >> 31)) >> 32);
 }

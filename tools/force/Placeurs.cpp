@@ -9,31 +9,35 @@
 #include "game/Partie.h"
 #include "model/Composition.h"
 #include "model/Dimensions.h"
+#include "model/RejetFlotte.h"
 #include "model/Tir.h"
+
+namespace {
+// The squares of the ships drawn and the water around them.
+struct TOccupationMasque {
+    TMasque bloque;
+    void Vide() { bloque = TMasque(); }
+    bool Libre(const TEmplacement& e) const { return !e.cases.Croise(bloque); }
+    void Pose(const TEmplacement& e) { bloque |= e.cases | e.abords; }
+};
+}  // namespace
 
 TFlotte PlaceurUniforme(int cote, int forme, TAlea& alea) {
     const TEmplacements& t = Emplacements(cote, forme);
     const std::array<int, 5> compo = cote == 5 ? std::array<int, 5>{0, 2, 1, 1, 0} : std::array<int, 5>{0, 4, 3, 2, 1};
-    for (;;) {
-        TFlotte flotte;
-        TMasque bloque;
-        std::vector<const TEmplacement*> libres;
-        bool rate = false;
-        for (int s = 4; s >= 1 && !rate; --s)
-            for (int n = 0; n < compo[static_cast<size_t>(s)] && !rate; ++n) {
-                libres.clear();
-                for (const TEmplacement& e : t.parTaille[static_cast<size_t>(s)])
-                    if (!e.cases.Croise(bloque)) libres.push_back(&e);
-                if (libres.empty()) {
-                    rate = true;  // boxed in: start again
-                    break;
-                }
-                const TEmplacement* e = libres[static_cast<size_t>(alea.Entier(static_cast<int>(libres.size())))];
-                flotte.push_back(e->cases);
-                bloque |= e->cases | e->abords;
-            }
-        if (!rate) return flotte;
+    std::vector<int> tailles;
+    for (int s = 4; s >= 1; --s)
+        for (int n = 0; n < compo[static_cast<size_t>(s)]; ++n) tailles.push_back(s);
+    TOccupationMasque occupation;
+    std::vector<const TEmplacement*> choix;
+    // Every rule set has fleets: the draw ends, the most crowded (free ships
+    // on 10 squares) after some 33 000 fleets thrown away on average.
+    while (!TireFlotteParRejet(tailles, t.parTaille, occupation, [&](int n) { return alea.Entier(n); }, 1 << 20,
+                               choix)) {
     }
+    TFlotte flotte;
+    for (const TEmplacement* e : choix) flotte.push_back(e->cases);
+    return flotte;
 }
 
 TFlotte PlaceurJeu(const TPersonnalite& record) {

@@ -8,8 +8,8 @@
 
 using TFlotte = std::vector<TMasque>;  // one mask per ship
 
-// Uniform random legal fleets: the largest ships first, each on any of the
-// places still free, all equally likely.
+// Uniform random legal fleets: every legal fleet equally likely (whole
+// fleets drawn and thrown away until one has no two ships touching).
 TFlotte PlaceurUniforme(int cote, int forme, TAlea& alea);
 // The game's placement with this record as the placer's own.
 TFlotte PlaceurJeu(const TPersonnalite& record);

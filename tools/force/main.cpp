@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,13 +22,16 @@
 
 namespace {
 const char* const Usage =
-    "usage: quelmor-force [--games N] [--seed N] [--grids 10,12,5] [--shapes 0,1,2]\n"
-    "                     [--train N] [--habit C,M] [--fleets N] [--confidence X]\n"
+    "usage: quelmor-force [--games N] [--series N] [--seed N] [--grids 10,12,5] [--shapes 0,1,2]\n"
+    "                     [--placers 0,1,2] [--train N] [--habit C,M] [--fleets N] [--confidence X]\n"
     "                     [--learned-confidence X] [--games-seen N] [--neighbours X] [--lean X]\n"
     "  --games N       fleets per placer and rules (1000)\n"
+    "  --series N      independent series of --games fleets each, seeded from --seed and their\n"
+    "                  number: the mean of their means, its standard error and each series (1)\n"
+    "  --placers 0,1,2 the columns measured: uniform, game's placer, habitual placer (all)\n"
     "  --train N       machine games the trained model learns from (1000; 0 skips)\n"
     "  --habit C,M     the class the habitual placer always draws (0,4: spread, on the edge)\n"
-    "  --fleets N      fleets the expert draws per shot (1500)\n"
+    "  --fleets N      fleets the expert draws per shot (1500; twice that on 12 squares)\n"
     "  --confidence X  share of fleets the expert thinks laid out with no habit, fresh model (0.9)\n"
     "  --learned-confidence X  the same share once its model has seen many games (0.05)\n"
     "  --games-seen N  games seen by which the share is halfway between the two (20)\n"
@@ -41,6 +45,8 @@ struct TOptionsForce {
     std::vector<int> formes{0, 1, 2};
     int entrainement = 1000;
     int habitC = 0, habitM = 4;
+    int series = 1;
+    std::vector<int> placeurs{0, 1, 2};  // the columns measured
 };
 
 std::vector<int> Liste(const char* texte) {
@@ -113,74 +119,166 @@ void Ligne(const std::string& tireur, const std::vector<std::string>& cellules) 
     std::printf("\n");
 }
 
-void Mesure(const TOptionsForce& o, int cote, int forme) {
+// One series of a rule set: each row's shots on each placer's fleets.
+struct TSerieForce {
+    std::vector<std::string> noms;
+    std::vector<std::array<std::vector<int>, 3>> lignes;
+    std::vector<double> durees;  // the expert's decisions, ms of CPU
+    double placement = 0, tirs = 0, entrainement = 0;
+    long parties = 0;
+};
+
+TSerieForce Serie(const TOptionsForce& o, unsigned graineSerie, int cote, int forme) {
+    TSerieForce r;
     ChoisitRegles(cote, static_cast<TForme>(forme));
     const double debut = CpuSecondes();
-    const unsigned graine = o.graine * 1000003u + static_cast<unsigned>(cote * 3 + forme);
+    const unsigned graine = graineSerie * 1000003u + static_cast<unsigned>(cote * 3 + forme);
     FixeGraine(graine);
     TAlea aleaPlaceur(graine);
     const TPersonnalite frais(L"Machine2");
     const TPersonnalite habitudes = RecordHabituel(o.habitC, o.habitM);
     std::vector<TFlotte> placeurs[3];
+    auto mesure = [&](int p) { return std::find(o.placeurs.begin(), o.placeurs.end(), p) != o.placeurs.end(); };
     for (int i = 0; i < o.parties; ++i) {
-        placeurs[0].push_back(PlaceurUniforme(cote, forme, aleaPlaceur));
-        placeurs[1].push_back(PlaceurJeu(frais));
-        placeurs[2].push_back(PlaceurJeu(habitudes));
+        // The uniform fleets come from their own generator: the same
+        // whichever columns are measured.
+        TFlotte f[3] = {PlaceurUniforme(cote, forme, aleaPlaceur), mesure(1) ? PlaceurJeu(frais) : TFlotte(),
+                        mesure(2) ? PlaceurJeu(habitudes) : TFlotte()};
+        for (int p = 0; p < 3; ++p)
+            if (mesure(p)) placeurs[p].push_back(f[p]);
     }
-    const double placement = CpuSecondes() - debut;
+    r.placement = CpuSecondes() - debut;
 
+    const double debutTirs = CpuSecondes();
+    for (TTireurReference t : {TTireurReference::Hasard, TTireurReference::ChasseCible, TTireurReference::Parite,
+                               TTireurReference::Densite}) {
+        std::array<std::vector<int>, 3> ligne;
+        for (int p = 0; p < 3; ++p) {
+            TAlea alea(graine * 7919u + static_cast<unsigned>(static_cast<int>(t) * 3 + p));
+            for (const TFlotte& f : placeurs[p]) ligne[static_cast<size_t>(p)].push_back(TirsReference(t, f, cote, forme, alea));
+            r.parties += static_cast<long>(placeurs[p].size());
+        }
+        r.noms.push_back(NomTireur(t));
+        r.lignes.push_back(ligne);
+    }
+    auto jeu = [&](const std::string& nom, bool expert, const TPersonnalite& modele, int premier, int dernier) {
+        std::array<std::vector<int>, 3> ligne;
+        for (int p = premier; p <= dernier; ++p) {
+            FixeGraine(graine + 17u * static_cast<unsigned>(p + 1));
+            for (const TFlotte& f : placeurs[p])
+                ligne[static_cast<size_t>(p)].push_back(TirsDuJeu(f, modele, expert, expert ? &r.durees : nullptr));
+            r.parties += static_cast<long>(placeurs[p].size());
+        }
+        r.noms.push_back(nom);
+        r.lignes.push_back(ligne);
+    };
+    jeu("game's targeting, fresh model", false, frais, 0, 2);
+    jeu("expert, fresh model", true, frais, 0, 2);
+    r.tirs = CpuSecondes() - debutTirs;
+    if (o.entrainement > 0 && mesure(2)) {
+        const double d = CpuSecondes();
+        const TPersonnalite appris = ModeleEntraine(habitudes, o.entrainement);
+        r.entrainement = CpuSecondes() - d;
+        const double debutAppris = CpuSecondes();
+        jeu("game's targeting, model trained on " + std::to_string(o.entrainement) + " games", false, appris, 2, 2);
+        jeu("expert, model trained on " + std::to_string(o.entrainement) + " games", true, appris, 2, 2);
+        r.tirs += CpuSecondes() - debutAppris;
+    }
+    return r;
+}
+
+double MoyenneDe(const std::vector<int>& v) {
+    double s = 0;
+    for (int x : v) s += x;
+    return v.empty() ? 0 : s / static_cast<double>(v.size());
+}
+
+// "mean ± standard error" of one series' games.
+std::string MoyenneEtErreur(const std::vector<int>& v) {
+    if (v.empty()) return "";
+    const TResume r = Resume(v);
+    char texte[48];
+    std::snprintf(texte, sizeof texte, "%.2f ± %.2f", r.moyenne, r.ecart / std::sqrt(static_cast<double>(v.size())));
+    return texte;
+}
+
+// Over several series: the mean of their means ± its standard error from
+// the spread between series, the lowest and highest series mean.
+std::string CelluleSeries(const std::vector<const std::vector<int>*>& series) {
+    std::vector<double> moyennes;
+    for (const auto* v : series)
+        if (!v->empty()) moyennes.push_back(MoyenneDe(*v));
+    if (moyennes.empty()) return "";
+    double m = 0, e = 0;
+    for (double x : moyennes) m += x;
+    m /= static_cast<double>(moyennes.size());
+    for (double x : moyennes) e += (x - m) * (x - m);
+    const double n = static_cast<double>(moyennes.size());
+    const double sd = n > 1 ? std::sqrt(e / (n - 1)) : 0;
+    const auto [bas, haut] = std::minmax_element(moyennes.begin(), moyennes.end());
+    char texte[96];
+    std::snprintf(texte, sizeof texte, "%.2f ± %.2f (sd %.2f; %.2f–%.2f)", m, sd / std::sqrt(n), sd, *bas, *haut);
+    return texte;
+}
+
+void Mesure(const TOptionsForce& o, int cote, int forme) {
+    std::vector<TSerieForce> series;
+    std::vector<unsigned> graines;
+    for (int k = 0; k < o.series; ++k) {
+        // One series keeps the seed as given: its table is the one it always printed.
+        graines.push_back(o.series == 1 ? o.graine : GraineSerie(o.graine, static_cast<unsigned>(k)));
+        series.push_back(Serie(o, graines.back(), cote, forme));
+    }
     std::printf("\n### %d squares, %s ships\n\n", cote, NomForme(forme));
+    if (o.series > 1)
+        std::printf("Mean of the %d series' means ± its standard error (sd between series; lowest–highest series)\n\n",
+                    o.series);
     std::printf("| shooter | uniform random layouts | game's placer, fresh record | habitual placer (class %d,%d) |\n",
                 o.habitC, o.habitM);
     std::printf("|---|---|---|---|\n");
-    const double debutTirs = CpuSecondes();
-    long parties = 0;
-    for (TTireurReference t : {TTireurReference::Hasard, TTireurReference::ChasseCible, TTireurReference::Parite,
-                               TTireurReference::Densite}) {
+    const TSerieForce& premiere = series.front();
+    for (size_t l = 0; l < premiere.noms.size(); ++l) {
         std::vector<std::string> cellules;
-        for (int p = 0; p < 3; ++p) {
-            TAlea alea(graine * 7919u + static_cast<unsigned>(static_cast<int>(t) * 3 + p));
-            std::vector<int> tirs;
-            for (const TFlotte& f : placeurs[p]) tirs.push_back(TirsReference(t, f, cote, forme, alea));
-            parties += static_cast<long>(tirs.size());
-            cellules.push_back(Cellule(tirs));
+        for (size_t p = 0; p < 3; ++p) {
+            if (o.series == 1) {
+                cellules.push_back(Cellule(premiere.lignes[l][p]));
+                continue;
+            }
+            std::vector<const std::vector<int>*> v;
+            for (const TSerieForce& s : series) v.push_back(&s.lignes[l][p]);
+            cellules.push_back(CelluleSeries(v));
         }
-        Ligne(NomTireur(t), cellules);
+        Ligne(premiere.noms[l], cellules);
+    }
+    if (o.series > 1) {
+        std::printf("\nEach series (seed): mean ± standard error of its %d fleets\n\n", o.parties);
+        for (size_t l = 0; l < premiere.noms.size(); ++l)
+            for (size_t k = 0; k < series.size(); ++k) {
+                std::vector<std::string> cellules;
+                for (size_t p = 0; p < 3; ++p) cellules.push_back(MoyenneEtErreur(series[k].lignes[l][p]));
+                Ligne(premiere.noms[l] + ", series " + std::to_string(k + 1) + " (" + std::to_string(graines[k]) + ")",
+                      cellules);
+            }
     }
     std::vector<double> durees;
-    auto jeu = [&](bool expert, const TPersonnalite& modele, int premier, int dernier) {
-        std::vector<std::string> cellules;
-        for (int p = 0; p < 3; ++p) {
-            std::vector<int> tirs;
-            if (p >= premier && p <= dernier) {
-                FixeGraine(graine + 17u * static_cast<unsigned>(p + 1));
-                for (const TFlotte& f : placeurs[p]) tirs.push_back(TirsDuJeu(f, modele, expert, expert ? &durees : nullptr));
-            }
-            parties += static_cast<long>(tirs.size());
-            cellules.push_back(Cellule(tirs));
-        }
-        return cellules;
-    };
-    Ligne("game's targeting, fresh model", jeu(false, frais, 0, 2));
-    Ligne("expert, fresh model", jeu(true, frais, 0, 2));
-    const double tirsSecondes = CpuSecondes() - debutTirs;
-    double entrainement = 0;
-    if (o.entrainement > 0) {
-        const double d = CpuSecondes();
-        const TPersonnalite appris = ModeleEntraine(habitudes, o.entrainement);
-        entrainement = CpuSecondes() - d;
-        char nom[96];
-        std::snprintf(nom, sizeof nom, "game's targeting, model trained on %d games", o.entrainement);
-        Ligne(nom, jeu(false, appris, 2, 2));
-        std::snprintf(nom, sizeof nom, "expert, model trained on %d games", o.entrainement);
-        Ligne(nom, jeu(true, appris, 2, 2));
+    double placement = 0, tirs = 0, entrainement = 0;
+    long parties = 0;
+    for (const TSerieForce& s : series) {
+        durees.insert(durees.end(), s.durees.begin(), s.durees.end());
+        placement += s.placement;
+        tirs += s.tirs;
+        entrainement += s.entrainement;
+        parties += s.parties;
     }
     std::sort(durees.begin(), durees.end());
+    double moyenne = 0;
+    for (double d : durees) moyenne += d;
+    if (!durees.empty()) moyenne /= static_cast<double>(durees.size());
     const double p99 = durees.empty() ? 0 : durees[std::min(durees.size() - 1, durees.size() * 99 / 100)];
     std::printf("\nCPU: layouts %.1f s, %ld measured games %.1f s (%.2f s per 1000), training %.1f s; "
-                "expert decision p99 %.2f ms, max %.2f ms\n",
-                placement, parties, tirsSecondes, parties ? tirsSecondes * 1000 / static_cast<double>(parties) : 0,
-                entrainement, p99, durees.empty() ? 0 : durees.back());
+                "expert decision mean %.2f ms, p99 %.2f ms, max %.2f ms\n",
+                placement, parties, tirs, parties ? tirs * 1000 / static_cast<double>(parties) : 0, entrainement,
+                moyenne, p99, durees.empty() ? 0 : durees.back());
     std::fflush(stdout);
 }
 }  // namespace
@@ -202,6 +300,8 @@ int main(int argc, char** argv) {
         else if (nom == "--seed") o.graine = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
         else if (nom == "--grids") o.grilles = Liste(v);
         else if (nom == "--shapes") o.formes = Liste(v);
+        else if (nom == "--placers") o.placeurs = Liste(v);
+        else if (nom == "--series") o.series = std::max(1, std::atoi(v));
         else if (nom == "--train") o.entrainement = std::max(0, std::atoi(v));
         else if (nom == "--fleets") ReglagesExpert().flottes = std::max(1, std::atoi(v));
         else if (nom == "--confidence") ReglagesExpert().confiance = std::atof(v);
@@ -232,8 +332,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "quelmor-force: --shapes wants 0, 1 or 2\n");
             return 2;
         }
-    std::printf("Shots to sink a whole fleet: mean ± sd (median; p10–p90), %d fleets per cell, seed %u\n",
-                o.parties, o.graine);
+    if (o.series == 1)
+        std::printf("Shots to sink a whole fleet: mean ± sd (median; p10–p90), %d fleets per cell, seed %u\n",
+                    o.parties, o.graine);
+    else
+        std::printf("Shots to sink a whole fleet: %d series of %d fleets per cell, seed %u\n", o.series, o.parties,
+                    o.graine);
     for (int g : o.grilles)
         for (int f : o.formes) Mesure(o, g, f);
     return 0;

@@ -7,7 +7,11 @@
 const char* const UsageSim =
     "usage: quelmor-sim [--games N] [--grid 5|10|12] [--shape 0|1|2] [--seed N]\n"
     "                   [--profile FILE] [--save FILE] [--lang fr|en|es] [--log] [--csv FILE]\n"
-    "                   [--level normal|expert] [--reinforce never|always|turn[,never|always|turn]]\n";
+    "                   [--level normal|expert] [--reinforce never|always|turn[,never|always|turn]]\n"
+    "                   [--series N]\n"
+    "  --series N  N independent series of --games games each, from the same records,\n"
+    "              seeded from --seed and their number: each series' figures, their mean\n"
+    "              and the spread between them (not with --save or --csv)\n";
 
 namespace {
 bool Entier(const std::string& texte, long long bas, long long haut, long long& valeur) {
@@ -35,7 +39,7 @@ bool LitOptions(int argc, char** argv, TOptions& o, std::string& erreur, bool& a
         }
         const bool connue = nom == "--games" || nom == "--grid" || nom == "--shape" || nom == "--seed" ||
                             nom == "--profile" || nom == "--save" || nom == "--lang" || nom == "--csv" ||
-                            nom == "--level" || nom == "--reinforce";
+                            nom == "--level" || nom == "--reinforce" || nom == "--series";
         if (!connue) {
             erreur = "unknown option " + nom;
             return false;
@@ -85,6 +89,12 @@ bool LitOptions(int argc, char** argv, TOptions& o, std::string& erreur, bool& a
                 return false;
             }
             o.expert = valeur == "expert";
+        } else if (nom == "--series") {
+            if (!Entier(valeur, 1, 1000, v)) {
+                erreur = "--series wants a whole number of series, 1 to 1000: " + valeur;
+                return false;
+            }
+            o.series = static_cast<int>(v);
         } else if (nom == "--reinforce") {
             o.renfort = valeur;
         } else if (nom == "--profile" || nom == "--save" || nom == "--csv") {
@@ -94,6 +104,14 @@ bool LitOptions(int argc, char** argv, TOptions& o, std::string& erreur, bool& a
             }
             (nom == "--profile" ? o.profil : nom == "--save" ? o.sauve : o.csv) = valeur;
         }
+    }
+    if (o.series > 1 && (!o.sauve.empty() || !o.csv.empty())) {
+        erreur = "--series plays every series from the same records: --save and --csv take a single series";
+        return false;
+    }
+    if (o.series > 1 && (!o.sauve.empty() || !o.csv.empty())) {
+        erreur = "--series plays every series from the same records: --save and --csv take a single series";
+        return false;
     }
     return true;
 }

@@ -15,6 +15,7 @@
 #include "FenetreSim.h"
 #include "Niveau.h"
 #include "Options.h"
+#include "Series.h"
 #include "Sortie.h"
 #include "Statistiques.h"
 #include "game/ChoixRegles.h"
@@ -125,6 +126,11 @@ int main(int argc, char** argv) {
     PrendSignauxArret();
 
     if (isatty(STDERR_FILENO) && !o.journal) fenetre.finDePartie = [&](int n) { Progression(n, o.parties); };
+    if (o.series > 1) {
+        const int code = LanceSeries(o, graine, fenetre);
+        FixeFenetre(nullptr);
+        return code;
+    }
 
     const auto debut = std::chrono::steady_clock::now();
     const std::clock_t debutCpu = std::clock();

@@ -1,0 +1,130 @@
+// Every legal fleet equally likely: the strength tool's uniform layouts and
+// the expert's weighted draws, checked against a count of all the fleets of
+// the 5-square grid.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "Placeurs.h"
+#include "ai/Densite.h"
+
+namespace {
+
+// Squares on the edge of the 5-square grid, by ship size (3, 2, 1).
+using TBords = std::array<double, 5>;
+
+int AuBord(const TMasque& m) {
+    int n = 0;
+    m.PourChaque([&](int i) {
+        const int c = TMasque::Colonne(i), l = TMasque::Ligne(i);
+        n += c == 0 || l == 0 || c == 4 || l == 4;
+    });
+    return n;
+}
+
+// Every fleet of a three-square ship, a two-square ship and two single
+// squares, none touching another and none on a square of `interdit`: calls
+// f(ships) for each.
+template <class F>
+long ChaqueFlotte(int forme, const TMasque& interdit, F f) {
+    const TEmplacements& t = Emplacements(5, forme);
+    long flottes = 0;
+    for (const TEmplacement& a : t.parTaille[3]) {
+        if (a.cases.Croise(interdit)) continue;
+        for (const TEmplacement& b : t.parTaille[2]) {
+            if (b.cases.Croise(a.cases | a.abords | interdit)) continue;
+            const TMasque pris = a.cases | a.abords | b.cases | b.abords | interdit;
+            const auto& uns = t.parTaille[1];
+            for (size_t i = 0; i < uns.size(); ++i) {
+                if (uns[i].cases.Croise(pris)) continue;
+                for (size_t j = i + 1; j < uns.size(); ++j) {
+                    if (uns[j].cases.Croise(pris | uns[i].abords)) continue;
+                    ++flottes;
+                    f(std::array<const TEmplacement*, 4>{&a, &b, &uns[i], &uns[j]});
+                }
+            }
+        }
+    }
+    return flottes;
+}
+
+// The mean number of edge squares of each size over every fleet.
+TBords BordsExacts(int forme, long& flottes) {
+    TBords somme{};
+    flottes = ChaqueFlotte(forme, TMasque(), [&](const std::array<const TEmplacement*, 4>& f) {
+        for (const TEmplacement* e : f) somme[static_cast<size_t>(e->taille)] += e->auBord;
+    });
+    for (double& x : somme) x /= static_cast<double>(flottes);
+    return somme;
+}
+
+TEST(FlottesUniformes, LePlaceurUniformeALeBordDuDenombrement) {
+    // The sampler that puts each ship among the places still free leans
+    // away from the edge; the edge squares of each size tell it apart.
+    constexpr int Tirages = 20000;
+    for (int forme : {0, 1, 2}) {
+        SCOPED_TRACE(forme);
+        long flottes = 0;
+        const TBords exact = BordsExacts(forme, flottes);
+        ASSERT_GT(flottes, 0);
+        TAlea alea(0xF0 + static_cast<uint64_t>(forme));
+        TBords somme{}, carres{};
+        for (int n = 0; n < Tirages; ++n) {
+            const TFlotte f = PlaceurUniforme(5, forme, alea);
+            ASSERT_EQ(f.size(), 4u);
+            TBords bords{};
+            TMasque pris;
+            for (const TMasque& m : f) {
+                EXPECT_FALSE(m.Croise(pris)) << "ships touch";
+                pris |= m | Emplacements(5, forme).Abords(m);
+                bords[static_cast<size_t>(m.Compte())] += AuBord(m);
+            }
+            for (size_t s = 1; s <= 3; ++s) {
+                somme[s] += bords[s];
+                carres[s] += bords[s] * bords[s];
+            }
+        }
+        for (size_t s = 1; s <= 3; ++s) {
+            const double moyenne = somme[s] / Tirages;
+            const double erreur = std::sqrt((carres[s] / Tirages - moyenne * moyenne) / Tirages);
+            EXPECT_NEAR(moyenne, exact[s], 4 * erreur) << "size " << s << ", " << flottes << " fleets";
+        }
+    }
+}
+
+TEST(FlottesUniformes, LaDensiteDeLExpertEstCelleDeToutesLesFlottes) {
+    // Weighted, the expert's draws stand for every fleet alike: each
+    // square's share of the weight is the share of the fleets with a ship
+    // on it, on an empty grid and with water already found.
+    for (int forme : {0, 1, 2})
+        for (bool eau : {false, true}) {
+            SCOPED_TRACE(std::to_string(forme) + (eau ? ", water" : ""));
+            TConnaissance k;
+            k.cote = 5;
+            k.forme = forme;
+            k.inconnu = Emplacements(5, forme).grille;
+            k.restants = {0, 2, 1, 1, 0};
+            TMasque interdit;
+            if (eau)
+                for (int i : {TMasque::Indice(0, 0), TMasque::Indice(2, 2), TMasque::Indice(4, 1)}) {
+                    k.inconnu.Retire(i);
+                    interdit.Ajoute(i);
+                }
+            std::array<double, 144> exact{};
+            const long flottes = ChaqueFlotte(forme, interdit, [&](const std::array<const TEmplacement*, 4>& f) {
+                for (const TEmplacement* e : f) e->cases.PourChaque([&](int i) { exact[static_cast<size_t>(i)] += 1; });
+            });
+            ASSERT_GT(flottes, 0);
+            TAlea alea(0xD0 + static_cast<uint64_t>(forme));
+            const TDensite d = DensiteEchantillonnee(k, PoidsNeutres(), 60000, alea);
+            ASSERT_GT(d.total, 0);
+            k.inconnu.PourChaque([&](int i) {
+                const double p = exact[static_cast<size_t>(i)] / static_cast<double>(flottes);
+                EXPECT_NEAR(d.score[static_cast<size_t>(i)] / d.total, p, 0.02)
+                    << "square " << TMasque::Colonne(i) << "," << TMasque::Ligne(i);
+            });
+        }
+}
+
+}  // namespace
