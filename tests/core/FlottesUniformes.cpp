@@ -9,7 +9,7 @@
 #include "Placeurs.h"
 #include "ai/Densite.h"
 
-namespace {
+namespace essais_flottes_uniformes {
 
 // Squares on the edge of the 5-square grid, by ship size (3, 2, 1).
 using TBords = std::array<double, 5>;
@@ -127,4 +127,4 @@ TEST(FlottesUniformes, LaDensiteDeLExpertEstCelleDeToutesLesFlottes) {
         }
 }
 
-}  // namespace
+}  // namespace essais_flottes_uniformes

@@ -11,7 +11,7 @@
 
 #include "model/Hasard.h"
 
-namespace {
+namespace essais_graines_series {
 
 TEST(GrainesSeries, LesPartiesDUneSerieSuiventSaGraine) {
     // What the ranges below rest on: a series seeded with g plays its games
@@ -47,4 +47,4 @@ TEST(GrainesSeries, DesGrainesVoisinesNePartagentAucunePartie) {
     EXPECT_EQ(GraineSerie(3, 2), GraineSerie(3, 2));
 }
 
-}  // namespace
+}  // namespace essais_graines_series

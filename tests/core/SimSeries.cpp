@@ -12,7 +12,7 @@
 
 #include "model/Hasard.h"
 
-namespace {
+namespace essais_sim_series {
 
 // The runner's output lines, bounded in time so that a hang fails; `code`
 // gets its exit status.
@@ -59,5 +59,6 @@ TEST(SimSeries, ChaqueSerieEstLaPartieSimpleDeSaGraine) {
     EXPECT_EQ(code, 2);
 }
 
-}  // namespace
 #endif
+
+}  // namespace essais_sim_series
