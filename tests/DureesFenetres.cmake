@@ -1,18 +1,11 @@
-# Read by ctest after the window tests are listed. The window tests run side
-# by side; the four re-entrance runs take most of the time, so they start
-# first rather than keep the whole run waiting at its end.
-set_tests_properties(Reentree.UneSerieDeCentPartiesSupporteToutesLesCommandes PROPERTIES COST 150)
-set_tests_properties(Reentree.UneSerieChargeDesProfilsDeToutesSortes PROPERTIES COST 50)
-set_tests_properties(Reentree.LePlacementDeLaMachineSupporteToutesLesCommandes PROPERTIES COST 15)
-set_tests_properties(Reentree.ArretsEtFermeturesPendantLaSerie PROPERTIES COST 10)
-set_tests_properties(SerieFenetre.LesMemesCoupsQueSansFenetreComptesPartieParPartie PROPERTIES COST 40)
-# Real key presses go to the window that has the display's keyboard: no
-# other window test may open a window meanwhile.
-set_tests_properties(PartieAuClavier.UnePartieEntiereConstruiteTireeEtRepondueAuClavier PROPERTIES RUN_SERIAL TRUE)
-# The tests that read the screen's pixels back from the X server, or type on
-# the display's keyboard: a window of another test opened on the same
-# display could cover what they read, or take their keys.
-foreach(essai
+# Read by ctest when it starts (see GroupesEssais.cmake). The window tests
+# run one process per suite, side by side; these run apart.
+#
+# Real key presses go to the window that has the display's keyboard, and the
+# tests that read the screen's pixels back from the X server could find a
+# window of another test over what they read: these run alone.
+set(QUELMOR_SERIE
+    PartieAuClavier.UnePartieEntiereConstruiteTireeEtRepondueAuClavier
     FenetreTest.LeBoutonRadioChoisiMontreSonPoint
     EcranPartie.ChaqueTirEnAttenteEstEncadreSurLEcranDansLesTroisTailles
     EcranPartie.LaPositionFinaleEstSousLaBoiteDeFinPuisLesGrillesVidesSansCadre
@@ -34,9 +27,34 @@ foreach(essai
     SuiviPartie.LaFlotteNonTrouveeEstMontreeJusquAuLancementSuivant
     SuiviPartie.LaBoiteDeFinDitQuiGagneEtPourquoiSousUnTitre
     SuiviVue.LesCasesToucheesDeLaFlotteDuJoueurSontEnCouleur
-    SuiviPartie.LaBoiteDUnePartieMachineEstAssezLargePourSonTitre)
-  set_tests_properties(${essai} PROPERTIES RUN_SERIAL TRUE)
-endforeach()
+    SuiviPartie.LaBoiteDUnePartieMachineEstAssezLargePourSonTitre
+)
+# The re-entrance runs and the window's series take most of the time: each
+# in a process of its own, started first rather than keeping the whole run
+# waiting at its end.
+set(QUELMOR_LONGS
+    Reentree.UneSerieDeCentPartiesSupporteToutesLesCommandes
+    Reentree.UneSerieChargeDesProfilsDeToutesSortes
+    Reentree.LePlacementDeLaMachineSupporteToutesLesCommandes
+    Reentree.ArretsEtFermeturesPendantLaSerie
+    SerieFenetre.LesMemesCoupsQueSansFenetreComptesPartieParPartie)
+# The help's commands are checked on the help as a fresh program first makes it.
+set(QUELMOR_NEUFS
+    FenetreTest.LesCommandesDeLAideParlentLaLangueDuJeu
+    SortieErreurGtk.LeDemarrageEtLAideAvecSesOngletsNeFontRienDireAGtk)
+set(QUELMOR_SEULS ${QUELMOR_SERIE} ${QUELMOR_LONGS} ${QUELMOR_NEUFS})
+include(${CMAKE_CURRENT_LIST_DIR}/GroupesEssais.cmake)
+if(NOT QUELMOR_LISTE_LUE)
+  return()  # the program is not built, or its tests could not be listed
+endif()
+
+set_tests_properties(Reentree.UneSerieDeCentPartiesSupporteToutesLesCommandes PROPERTIES COST 150)
+set_tests_properties(Reentree.UneSerieChargeDesProfilsDeToutesSortes PROPERTIES COST 50)
+set_tests_properties(SerieFenetre.LesMemesCoupsQueSansFenetreComptesPartieParPartie PROPERTIES COST 40)
+set_tests_properties(Reentree.LePlacementDeLaMachineSupporteToutesLesCommandes PROPERTIES COST 15)
+set_tests_properties(Reentree.ArretsEtFermeturesPendantLaSerie PROPERTIES COST 10)
+set_tests_properties(${QUELMOR_SERIE} PROPERTIES RUN_SERIAL TRUE)
+
 # A start held up by the box that announces a large profile, or a help window
 # that never shows, fails here rather than waiting for ctest's default.
 set_tests_properties(DemarrageGrosProfil.UneBoiteDitQueLeProfilEstLuAvantQueLaFenetreNApparaisse
