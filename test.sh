@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test:
 #  1. the core tests and the window tests, under a virtual display;
-#  2. the same tests again, built with AddressSanitizer and
-#     UndefinedBehaviorSanitizer;
-#  3. the end-to-end test: the installed program played with real X input.
-# The sanitizer build and the end-to-end test run beside the first tests;
-# each pass prints its own time.
+#  2. the end-to-end test: the installed program played with real X input;
+#  3. the core and window tests again, built with AddressSanitizer and
+#     UndefinedBehaviorSanitizer.
+# The sanitizer build runs beside the first two; each pass prints its own time.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/dependances.sh
@@ -53,13 +52,10 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DQUELMOR_WERROR=ON >/dev/nu
 cmake --build build-test -j"$jobs"
 duree "build"
 
-# Two passes start now beside the tests: the window tests that read the
-# screen run alone and leave a core idle, and the end-to-end test mostly
-# waits for the screen. The sanitizer build takes only what the tests leave
-# (lowest priority), so the tests keep their pace.
-cmake --install build-test --prefix "$prefixe" >/dev/null
-en_fond "end to end" "$journaux/e2e.log" tests/e2e/e2e.sh "$prefixe/bin/quelmor" &
-fond_e2e=$!
+# The sanitizer build starts now, beside the tests and then the end-to-end
+# test: the window tests that read the screen run alone and leave a core
+# idle, and the end-to-end test mostly waits for the screen. It runs at the
+# lowest priority, so it takes only what they leave and they keep their pace.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELMOR_SANITIZE=ON -DQUELMOR_BENCH=OFF -DQUELMOR_WERROR=ON \
     -DQUELMOR_GUI=ON >/dev/null
 # Only what the tests run: the tools were built and checked in the build above.
@@ -71,8 +67,10 @@ debut=$SECONDS
 (cd build-test && "${ecran[@]}" ctest --output-on-failure -j"$jobs")
 duree "tests"
 
-echo "== End to end, with real input on the installed program (run beside the tests)"
-attends_fond "$fond_e2e" "$journaux/e2e.log"
+echo "== End to end, with real input on the installed program"
+cmake --install build-test --prefix "$prefixe" >/dev/null
+tests/e2e/e2e.sh "$prefixe/bin/quelmor"
+duree "end to end"
 
 echo "== Every test again, under AddressSanitizer and UndefinedBehaviorSanitizer"
 attends_fond "$fond_asan" "$journaux/asan.log"
