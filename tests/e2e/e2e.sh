@@ -177,8 +177,14 @@ couleur_vue() {
 # the state that follows the test's last action.
 JOURNAL=""
 lit_journal() {
-    local marque="@@e2e-$RANDOM$RANDOM"
+    local marque="@@e2e-$RANDOM$RANDOM" limite=$((SECONDS + 5))
     printf '%s' "$marque" | xclip -selection clipboard 2>/dev/null
+    # xclip holds the clipboard from a child of its own: on a busy machine
+    # the marker could land after the log's copy and hide it.
+    until [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$marque" ]; do
+        [ "$SECONDS" -ge "$limite" ] && break
+        sleep 0.02
+    done
     copie_journal "$marque" "${1:-5}"
 }
 # copie_journal OLD TIMEOUT: copies the log until the copy differs from OLD.
