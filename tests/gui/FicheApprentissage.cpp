@@ -13,6 +13,7 @@
 #include "ai/ResumeAppris.h"
 #include "i18n/Dictionnaire.h"
 #include "tests/gui/FicheOutils.h"
+#include "tests/gui/VuesRendu.h"
 #include "views/Tgraphique.h"
 
 namespace essais_fiche_apprentissage {
@@ -54,19 +55,6 @@ std::vector<bool> Chiffres(const wxImage& image, int c, int m) {
         for (int x = r.x + 2; x < r.GetRight() - 1; ++x)
             sombres.push_back(image.GetRed(x, y) < 60 && image.GetGreen(x, y) < 60 && image.GetBlue(x, y) < 60);
     return sombres;
-}
-
-// The chart as it paints itself, into a picture of its size.
-wxImage Dessin(Tgraphique& graphe) {
-    const wxSize taille = graphe.GetClientSize();
-    wxBitmap dessin(taille.x, taille.y, 24);
-    {
-        wxMemoryDC dc(dessin);
-        dc.SetBackground(wxBrush(graphe.GetBackgroundColour()));
-        dc.Clear();
-        graphe.Dessine(dc);
-    }
-    return dessin.ConvertToImage();
 }
 
 int Compte(const std::vector<bool>& v) { return static_cast<int>(std::count(v.begin(), v.end(), true)); }
@@ -120,7 +108,7 @@ TEST_F(FicheApprentissage, ChaqueCaseMontreSaValeurEtUnClicSeVoitAussitot) {
     // One left click on cell (2, 2): its colour does not change (0 and 1
     // both stay grey on a spread of 21), but its value does, on screen, at once.
     const wxColour couleurAvant = Centre(avant, 2, 2);
-    const wxImage dessinAvant = Dessin(*Fiche().m_grapheJoueur);
+    const wxImage dessinAvant = Rendu(*Fiche().m_grapheJoueur);
     const wxRect r = Cellule(avant, 2, 2);
     // A click as the player gives it: through the X server.
     wxUIActionSimulator souris;
@@ -131,7 +119,7 @@ TEST_F(FicheApprentissage, ChaqueCaseMontreSaValeurEtUnClicSeVoitAussitot) {
     // The chart as it paints itself now (the harness's screen is not
     // repainted after the card's first paint; the running game's is, as its
     // screenshots show).
-    const wxImage apres = Dessin(*Fiche().m_grapheJoueur);
+    const wxImage apres = Rendu(*Fiche().m_grapheJoueur);
     EXPECT_NE(Chiffres(apres, 2, 2), Chiffres(dessinAvant, 2, 2)) << "the click shows at once";
     EXPECT_EQ(Centre(apres, 2, 2), couleurAvant);
     EXPECT_EQ(Chiffres(apres, 1, 3), Chiffres(dessinAvant, 1, 3));
