@@ -434,9 +434,9 @@ public:
 
     // A key pressed, then the window given the time to show its effect, and
     // no more: a game takes hundreds of keys.
-    void Touche(int code, const std::function<bool()>& effet, int modificateurs = wxMOD_NONE) {
+    bool Touche(int code, const std::function<bool()>& effet, int modificateurs = wxMOD_NONE) {
         if (!FrappeX(code, modificateurs == wxMOD_SHIFT)) clavier.Char(code, modificateurs);
-        AttendsQue(effet, 1000);
+        return AttendsQue(effet);
     }
     // The keyboard cursor of the focused grid walked to (c, l) with the arrows.
     void VaSur(Tgraphique* vue, int c, int l) {
@@ -490,16 +490,14 @@ TEST_F(PartieAuClavier, UnePartieEntiereConstruiteTireeEtRepondueAuClavier) {
             }
             ASSERT_EQ(wxWindow::FindFocus(), vraie);
             const wxString avant = Journal();
-            Touche(WXK_SPACE, [&] { return Journal() != avant; });
-            ASSERT_TRUE(AttendsQue([&] { return Journal() != avant; })) << "the answer was given";
+            ASSERT_TRUE(Touche(WXK_SPACE, [&] { return Journal() != avant; })) << "the answer was given";
         } else {
             ASSERT_EQ(wxWindow::FindFocus(), f->m_vueGrilleConnue)
                 << "the shooting grid takes the focus";
             const TCase cible = PremiereLibre();
             VaSur(f->m_vueGrilleConnue, cible.colonne, cible.ligne);
             const wxString avant = Journal();
-            Touche(WXK_RETURN, [&] { return Journal() != avant; });
-            ASSERT_TRUE(AttendsQue([&] { return Journal() != avant; })) << "the shot was fired";
+            ASSERT_TRUE(Touche(WXK_RETURN, [&] { return Journal() != avant; })) << "the shot was fired";
         }
     }
     ASSERT_FALSE(partieEnCours);
