@@ -27,6 +27,18 @@ set -m
 arrete_fonds() { for p in $(jobs -p); do kill -- -"$p" 2>/dev/null || true; done; }
 trap 'arrete_fonds; rm -rf "$XDG_DATA_HOME" "$prefixe" "$journaux"' EXIT
 
+# The window tests that read the screen's pixels or type on the keyboard run
+# one at a time on a display of their own, beside the other tests (the
+# rules are in tests/DureesFenetres.cmake).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$journaux/affichage" \
+    >"$journaux/xvfb.log" 2>&1 &
+for _ in $(seq 100); do [ -s "$journaux/affichage" ] && break; sleep 0.1; done
+[ -s "$journaux/affichage" ] || { cat "$journaux/xvfb.log" >&2; echo "test.sh: Xvfb did not start" >&2; exit 1; }
+export QUELMOR_ECRAN_A_PART=":$(head -1 "$journaux/affichage")"
+# The window tests spend part of their time waiting for the display: one
+# test more than there are cores keeps the cores busy.
+essais_a_la_fois=$((jobs + 1))
+
 # Each pass says how long it took, so that the slowest is plain to see.
 debut=$SECONDS
 duree() { echo "-- $1: $((SECONDS - debut)) s"; debut=$SECONDS; }
@@ -64,7 +76,7 @@ fond_asan=$!
 
 echo "== Tests"
 debut=$SECONDS
-(cd build-test && "${ecran[@]}" ctest --output-on-failure -j"$jobs")
+(cd build-test && "${ecran[@]}" ctest --output-on-failure -j"$essais_a_la_fois")
 duree "tests"
 
 echo "== End to end, with real input on the installed program"
@@ -79,6 +91,6 @@ debut=$SECONDS
 # the toolkit keeps allocations of its own until the program ends.
 (cd build-asan &&
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "${ecran[@]}" ctest --output-on-failure -j"$jobs")
+    "${ecran[@]}" ctest --output-on-failure -j"$essais_a_la_fois")
 duree "sanitizer tests"
 echo "-- all: $SECONDS s"

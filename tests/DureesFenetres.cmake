@@ -53,7 +53,16 @@ set_tests_properties(Reentree.UneSerieChargeDesProfilsDeToutesSortes PROPERTIES 
 set_tests_properties(SerieFenetre.LesMemesCoupsQueSansFenetreComptesPartieParPartie PROPERTIES COST 40)
 set_tests_properties(Reentree.LePlacementDeLaMachineSupporteToutesLesCommandes PROPERTIES COST 15)
 set_tests_properties(Reentree.ArretsEtFermeturesPendantLaSerie PROPERTIES COST 10)
-set_tests_properties(${QUELMOR_SERIE} PROPERTIES RUN_SERIAL TRUE)
+# Given a display of their own (test.sh starts one), they run there one at a
+# time, beside the other tests; otherwise alone.
+if(DEFINED ENV{QUELMOR_ECRAN_A_PART})
+  # Started early, their one-at-a-time chain runs along the whole pass
+  # rather than at its end.
+  set_tests_properties(${QUELMOR_SERIE} PROPERTIES RESOURCE_LOCK ecran_a_part COST 30
+                       ENVIRONMENT "${QUELMOR_ENVIRONNEMENT};DISPLAY=$ENV{QUELMOR_ECRAN_A_PART}")
+else()
+  set_tests_properties(${QUELMOR_SERIE} PROPERTIES RUN_SERIAL TRUE)
+endif()
 
 # A start held up by the box that announces a large profile, or a help window
 # that never shows, fails here rather than waiting for ctest's default.
