@@ -31,10 +31,9 @@ void TJoueur::FlottilleAleatoire() {
             // The largest ships first, on the emptiest grid.
             for (int t = NombreTailles; t >= 1; --t)
                 for (int n = 0; n < CompositionAttendue[static_cast<size_t>(t - 1)]; ++n) {
-                    const TBateau bateau = NouveauBateau(luiMeme.grille, t);
-                    luiMeme.bateaux.push_back(bateau);
+                    luiMeme.bateaux.push_back(NouveauBateau(luiMeme.grille, t));
                     // No later ship may touch it, not even at a corner.
-                    luiMeme.grille.MarqueAbords(bateau);
+                    luiMeme.grille.MarqueAbords(luiMeme.bateaux.back());
                 }
             return;
         } catch (const TErreur_qelmor&) {

@@ -37,35 +37,50 @@ void SemeAuBesoin() {
     std::vector<TCase*> rien;
     Melange(rien);
 }
+
+// The search itself, on one ship grown and taken back in place: every level
+// fills its own list of neighbours, kept from one call to the next, so that
+// the thousand fleets of a placement allocate almost nothing. True when the
+// ship reached `taille`; otherwise it is left as it came, and `impasse`, when
+// given, holds the last dead end reached.
+bool Etend(TBateau& bateau, int taille, size_t profondeur, TBateau* impasse) {
+    if (bateau.taille == taille) return true;
+    static thread_local std::vector<std::vector<TCase*>> parNiveau;
+    if (parNiveau.size() <= profondeur) parNiveau.resize(profondeur + 1);
+    std::vector<TCase*>& voisines = parNiveau[profondeur];
+    CasesVoisinesOrdonnees(*bateau.grille, bateau, FormeBateaux, CaseVide, voisines);
+    if (voisines.empty() && impasse) *impasse = bateau;
+    // Growth directions in random order, the first that reaches the size wins.
+    for (size_t i = 0; i < voisines.size(); ++i) {
+        TCase* n = Suivante(voisines, i);
+        bateau.Ajoute(n);
+        if (Etend(bateau, taille, profondeur + 1, impasse)) return true;
+        RetireEssai(bateau, n);
+    }
+    return false;
+}
 }  // namespace
 
 TBateau EtendBateau(TBateau bateau, int taille) {
-    TBateau resultat = bateau;
-    std::vector<TCase*> voisines = CasesVoisinesOrdonnees(*bateau.grille, bateau, FormeBateaux, CaseVide);
-    bool fini = bateau.taille == taille;
-    // Growth directions in random order, the first that reaches the size wins.
-    for (size_t i = 0; i < voisines.size() && !fini; ++i) {
-        TCase* n = Suivante(voisines, i);
-        bateau.Ajoute(n);
-        resultat = EtendBateau(bateau, taille);
-        fini = resultat.taille == taille;
-        RetireEssai(bateau, n);
-    }
-    return resultat;
+    TBateau impasse = bateau;
+    return Etend(bateau, taille, 0, &impasse) ? bateau : impasse;
 }
 
 std::vector<TCase*> PoseBateau(const TBateau& modele) {
     SemeAuBesoin();
     const int taille = modele.taille;
-    std::vector<TCase*> libres = CasesVides(*modele.grille);
+    static thread_local std::vector<TCase*> libres;
+    CasesVides(*modele.grille, libres);
+    TBateau depart(modele.grille);
+    depart.cases.reserve(static_cast<size_t>(std::max(taille, 1)));
     // Start squares in random order.
     for (size_t i = 0; i < libres.size(); ++i) {
-        TBateau depart(modele.grille);
+        depart.cases.clear();
+        depart.taille = 0;
         depart.Ajoute(Suivante(libres, i));
-        TBateau r = EtendBateau(depart, taille);
-        if (r.taille != taille) continue;
-        for (int k = 0; k < taille; ++k) r.cases[static_cast<size_t>(k)]->etat = CaseBateau;
-        return r.cases;
+        if (!Etend(depart, taille, 0, nullptr)) continue;
+        for (int k = 0; k < taille; ++k) depart.cases[static_cast<size_t>(k)]->etat = CaseBateau;
+        return std::move(depart.cases);
     }
     throw TErreur_qelmor(Traduit(L"Impossible de construire le bateau"), &Joueur1());
 }

@@ -89,6 +89,14 @@ void TBateau::Reunion(const TBateau& b) { *this = Reunion(*this, b); }
 
 std::vector<TCase*> CasesVoisinesOrdonnees(TGrille& grille, const TBateau& bateau, TForme forme,
                                            int32_t etat) {
+    std::vector<TCase*> resultat;
+    resultat.reserve(16);
+    CasesVoisinesOrdonnees(grille, bateau, forme, etat, resultat);
+    return resultat;
+}
+
+void CasesVoisinesOrdonnees(TGrille& grille, const TBateau& bateau, TForme forme, int32_t etat,
+                            std::vector<TCase*>& resultat) {
     static const int orth[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
     static const int diag[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     int pas[8][2];
@@ -106,8 +114,7 @@ std::vector<TCase*> CasesVoisinesOrdonnees(TGrille& grille, const TBateau& batea
             for (const auto& p : diag) { pas[nbPas][0] = p[0]; pas[nbPas][1] = p[1]; ++nbPas; }
     }
 
-    std::vector<TCase*> resultat;
-    resultat.reserve(16);
+    resultat.clear();
     for (int i = 0; i < bateau.taille; ++i) {
         const TCase* c = bateau.cases[static_cast<size_t>(i)];
         for (int p = 0; p < nbPas; ++p) {
@@ -121,7 +128,6 @@ std::vector<TCase*> CasesVoisinesOrdonnees(TGrille& grille, const TBateau& batea
             resultat.push_back(v);
         }
     }
-    return resultat;
 }
 
 std::vector<TCase*> CasesVoisines(TGrille& grille, const TBateau& bateau, TForme forme, int32_t etat) {

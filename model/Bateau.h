@@ -37,6 +37,10 @@ public:
 std::vector<TCase*> CasesVoisines(TGrille& grille, const TBateau& bateau, TForme forme, int32_t etat);
 // The same set, in the order of the steps, for callers that never read the order.
 std::vector<TCase*> CasesVoisinesOrdonnees(TGrille& grille, const TBateau& bateau, TForme forme, int32_t etat);
+// The same, into `resultat` (emptied first): a search that asks again and
+// again keeps one list.
+void CasesVoisinesOrdonnees(TGrille& grille, const TBateau& bateau, TForme forme, int32_t etat,
+                            std::vector<TCase*>& resultat);
 
 // Copy of the last ship holding that square, or an empty ship.
 TBateau TrouveBateau(const std::vector<TBateau>& bateaux, int colonne, int ligne);

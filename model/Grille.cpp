@@ -18,7 +18,9 @@ void TGrille::Initialise(int32_t etat) {
 }
 
 void TGrille::MarqueAbords(const TBateau& bateau) {
-    for (TCase* c : CasesVoisinesOrdonnees(*this, bateau, TForme::Libre, CaseVide)) c->etat = CaseInterdite;
+    static thread_local std::vector<TCase*> abords;
+    CasesVoisinesOrdonnees(*this, bateau, TForme::Libre, CaseVide, abords);
+    for (TCase* c : abords) c->etat = CaseInterdite;
 }
 
 void TGrille::AppliqueTaille() {
@@ -30,10 +32,15 @@ void TGrille::AppliqueTaille() {
 std::vector<TCase*> CasesVides(TGrille& grille) {
     std::vector<TCase*> vides;
     vides.reserve(static_cast<size_t>(LargeurGrille * HauteurGrille));
+    CasesVides(grille, vides);
+    return vides;
+}
+
+void CasesVides(TGrille& grille, std::vector<TCase*>& vides) {
+    vides.clear();
     for (int c = 0; c < LargeurGrille; ++c)
         for (int l = 0; l < HauteurGrille; ++l)
             if (grille.cases[c][l].etat == CaseVide) vides.push_back(&grille.cases[c][l]);
-    return vides;
 }
 
 std::vector<TCase*> CasesLibres(TGrille& grille) {

@@ -31,5 +31,7 @@ public:
 
 // Every CaseVide square in use, column by column.
 std::vector<TCase*> CasesVides(TGrille& grille);
+// The same, into `vides` (emptied first).
+void CasesVides(TGrille& grille, std::vector<TCase*>& vides);
 // The same squares, shuffled.
 std::vector<TCase*> CasesLibres(TGrille& grille);
