@@ -2,6 +2,7 @@
 #include "ai/PoseBateau.h"
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "game/Erreur.h"
@@ -45,7 +46,8 @@ void SemeAuBesoin() {
 // given, holds the last dead end reached.
 bool Etend(TBateau& bateau, int taille, size_t profondeur, TBateau* impasse) {
     if (bateau.taille == taille) return true;
-    static thread_local std::vector<std::vector<TCase*>> parNiveau;
+    // A deque: the levels above keep their lists while a deeper one is added.
+    static thread_local std::deque<std::vector<TCase*>> parNiveau;
     if (parNiveau.size() <= profondeur) parNiveau.resize(profondeur + 1);
     std::vector<TCase*>& voisines = parNiveau[profondeur];
     CasesVoisinesOrdonnees(*bateau.grille, bateau, FormeBateaux, CaseVide, voisines);
