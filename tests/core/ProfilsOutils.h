@@ -37,13 +37,17 @@ inline Octets OctetsDe(const TPersonnalite& p) {
     return o;
 }
 
+// Byte by byte the tests' profiles of 100,000 players and more took seconds
+// under the sanitizers: each value goes in at once.
 inline void Ajoute16(Octets& o, uint16_t v) {
-    o.push_back(static_cast<unsigned char>(v & 0xFF));
-    o.push_back(static_cast<unsigned char>(v >> 8));
+    const unsigned char octets[2] = {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>(v >> 8)};
+    o.insert(o.end(), octets, octets + 2);
 }
 
 inline void Ajoute32(Octets& o, uint32_t v) {
-    for (int i = 0; i < 4; ++i) o.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    const unsigned char octets[4] = {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>(v >> 8),
+                                     static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+    o.insert(o.end(), octets, octets + 4);
 }
 
 inline uint32_t BitsDe(float f) {
@@ -57,6 +61,7 @@ inline uint32_t BitsDe(float f) {
 inline Octets Enregistrement(const std::wstring& nom, int32_t parties = 0, int32_t gagnees = 0,
                              float premiereCase = 0.0f) {
     Octets o;
+    o.reserve(140);
     for (size_t i = 0; i < 14; ++i) Ajoute16(o, i < nom.size() ? static_cast<uint16_t>(nom[i]) : 0x20);
     Ajoute16(o, 0);  // unit 14
     Ajoute16(o, 0);  // padding
@@ -88,9 +93,21 @@ inline void VerifieAffichable(const TPersonnalite& p) {
         }
 }
 
+// A regular file in one read (a profile of 200,000 players read byte by byte
+// took seconds under the sanitizers); anything else to its end.
 inline Octets LitFichier(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    return Octets(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    std::ifstream f(chemin, std::ios::binary | std::ios::ate);
+    const std::streamoff taille = f ? static_cast<std::streamoff>(f.tellg()) : -1;
+    if (taille < 0 || !std::filesystem::is_regular_file(chemin)) {
+        f.close();
+        f.open(chemin, std::ios::binary);
+        return Octets(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    Octets o(static_cast<size_t>(taille));
+    f.seekg(0);
+    f.read(reinterpret_cast<char*>(o.data()), static_cast<std::streamsize>(o.size()));
+    o.resize(static_cast<size_t>(f.gcount()));
+    return o;
 }
 
 inline std::vector<Octets> OctetsDeLaListe() {
