@@ -434,7 +434,7 @@ note_resultat() {
 FIN="" TIR="" TIRS=0 REPONSES=0 LIMITE_REPONSES=0
 joue_partie() {
     local repondeur=$1 limite=$((SECONDS + 150)) ligne avant="" attente=$((SECONDS + 30))
-    local enAttente="" c r
+    local enAttente="" c r boiteFermee=""
     FIN="" TIRS=0 REPONSES=0
     while :; do
         if [ "$SECONDS" -ge "$limite" ] || [ "$SECONDS" -ge "$attente" ]; then
@@ -447,7 +447,7 @@ joue_partie() {
         # log tells the end.
         if ! copie_journal "$avant" 2; then
             boite_ouverte Message && { FIN=message; return 0; }
-            boite_ouverte "Fin de partie" && ferme_boite "Fin de partie"
+            boite_ouverte "Fin de partie" && ferme_boite "Fin de partie" && boiteFermee=1
             continue
         fi
         if [ -n "$enAttente" ]; then
@@ -457,6 +457,11 @@ joue_partie() {
         ligne=$(derniere_ligne)
         ligne=${ligne%$'\n'}
         if [[ "$ligne" == *" gagne" ]]; then
+            # The winner is written just before the box that ends the game
+            # opens: a copy in between has not seen the box yet.
+            if [ -z "$boiteFermee" ] && attend 10 boite_ouverte "Fin de partie"; then
+                ferme_boite "Fin de partie" || { echec "the \"Fin de partie\" box does not close"; return 1; }
+            fi
             FIN=gagne
             return 0
         elif [[ "$ligne" =~ ^Machine1\ a\ joué\ ([a-j])\ ([0-9])$ ]]; then
