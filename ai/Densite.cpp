@@ -291,7 +291,8 @@ std::pair<int, int> ClasseFlotte(const std::vector<const TEmplacement*>& bateaux
 namespace {
 // Draws `flottes` fleets and hands each one's ships afloat and weight to f.
 template <class F>
-bool TireFlottes(const TConnaissance& k, const TPoidsClasses& poids, int flottes, TAlea& alea, TMasque& cibles, F f) {
+bool TireFlottes(const TConnaissance& k, const TPoidsClasses& poids, int flottes, TAlea& alea, TMasque& cibles,
+                 F f) {
     const TPreparation p = Prepare(k, poids.penteBord);
     if (!p.possible) return false;
     cibles = p.cibles;
@@ -338,28 +339,28 @@ bool SeulementDeLEau(const TConnaissance& avant, const TConnaissance& apres) {
 TDensite DensiteEchantillonnee(const TConnaissance& k, const TPoidsClasses& poids, int flottes, TAlea& alea) {
     TDensite d;
     TMasque cibles;
-    if (!TireFlottes(k, poids, flottes, alea, cibles, [&](const TMasque& n, double w) { Compte(d, k, n, w); }))
-        return d;
+    auto compte = [&](const TMasque& n, double w) { Compte(d, k, n, w); };
+    if (!TireFlottes(k, poids, flottes, alea, cibles, compte)) return d;
     d.cibles = cibles;
     return d;
 }
 
-TDensite DensiteAvecReserve(const TConnaissance& k, const TPoidsClasses& poids, int flottes, int garde, TAlea& alea,
-                            TReserve& reserve) {
+TDensite DensiteAvecReserve(const TConnaissance& k, const TPoidsClasses& poids, int flottes, int garde,
+                            TAlea& alea, TReserve& reserve) {
     TDensite d;
     auto& navires = reserve.navires;
     auto& poidsFlottes = reserve.poidsFlottes;
     if (reserve.pleine && MemesPoids(reserve.poids, poids) && SeulementDeLEau(reserve.k, k)) {
         // Only the fleets with no ship on the new water still fit.
         const TMasque eau = reserve.k.inconnu.Sauf(k.inconnu);
-        size_t garde2 = 0;
+        size_t gardees = 0;
         for (size_t i = 0; i < navires.size(); ++i)
             if (!navires[i].Croise(eau)) {
-                navires[garde2] = navires[i];
-                poidsFlottes[garde2++] = poidsFlottes[i];
+                navires[gardees] = navires[i];
+                poidsFlottes[gardees++] = poidsFlottes[i];
             }
-        navires.resize(garde2);
-        poidsFlottes.resize(garde2);
+        navires.resize(gardees);
+        poidsFlottes.resize(gardees);
     } else {
         navires.clear();
         poidsFlottes.clear();

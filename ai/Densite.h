@@ -72,8 +72,8 @@ struct TReserve {
 // As DensiteEchantillonnee, over `flottes` fresh draws and the draws kept in
 // `reserve` that still fit, at most `garde` fleets in all (the oldest go
 // first); the reserve then holds them for the next shot.
-TDensite DensiteAvecReserve(const TConnaissance& k, const TPoidsClasses& poids, int flottes, int garde, TAlea& alea,
-                            TReserve& reserve);
+TDensite DensiteAvecReserve(const TConnaissance& k, const TPoidsClasses& poids, int flottes, int garde,
+                            TAlea& alea, TReserve& reserve);
 
 // The square of `cibles` of highest score, ties broken at random; -1 if none.
 int MeilleureCase(const TMasque& cibles, const std::array<double, 144>& score, TAlea& alea);

@@ -139,8 +139,9 @@ bool ChoisitTirExpert(TJoueur& p, TCase& resultat) {
     // than the same with more water found starts them afresh.
     static TReserve reserve;
     const double garde = ReglagesExpert().reserve;
-    const TDensite d = garde >= 1 ? DensiteAvecReserve(k, poids, flottes, static_cast<int>(garde * flottes), alea, reserve)
-                                  : DensiteEchantillonnee(k, poids, flottes, alea);
+    const TDensite d =
+        garde >= 1 ? DensiteAvecReserve(k, poids, flottes, static_cast<int>(garde * flottes), alea, reserve)
+                   : DensiteEchantillonnee(k, poids, flottes, alea);
     if (d.total <= 0) return false;
     std::array<double, 144> score = d.score;
     if (k.touche.Vide()) EviteLesVoisinsInconnus(k, d.cibles, ReglagesExpert().voisins, score);

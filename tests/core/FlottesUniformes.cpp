@@ -199,7 +199,8 @@ TEST(FlottesUniformes, LesFlottesGardeesDUnTirALAutreRestentJustes) {
         });
         ASSERT_GT(flottes, 0);
         k.inconnu.PourChaque([&](int i) {
-            EXPECT_NEAR(d.score[static_cast<size_t>(i)] / d.total, exact[static_cast<size_t>(i)] / static_cast<double>(flottes), 0.02)
+            const double p = exact[static_cast<size_t>(i)] / static_cast<double>(flottes);
+            EXPECT_NEAR(d.score[static_cast<size_t>(i)] / d.total, p, 0.02)
                 << "square " << TMasque::Colonne(i) << "," << TMasque::Ligne(i);
         });
         const int touche = TMasque::Indice(1, 3);
