@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 
 #include "ai/Qualite.h"
@@ -46,7 +47,7 @@ struct TPreparation {
     TMasque cibles;
     bool possible = true;
     double pente = 0;
-    std::array<double, 5> penteMoyenne{};  // mean lean of the places of each size
+    std::array<double, 5> penteTotale{};  // the lean of all the free places of each size
     // With a lean, the free places of each size by their squares on the edge,
     // and the running sum of the lean of those groups.
     std::array<std::array<std::vector<const TEmplacement*>, 5>, 5> parBord;
@@ -80,8 +81,7 @@ TPreparation Prepare(const TConnaissance& k, double pente = 0) {
         double cumul = 0;
         for (size_t b = 0; b < 5; ++b)
             p.cumulBord[static_cast<size_t>(s)][b] = cumul += p.penche[b] * static_cast<double>(groupes[b].size());
-        const size_t n = p.libres[static_cast<size_t>(s)].size();
-        p.penteMoyenne[static_cast<size_t>(s)] = n ? somme / static_cast<double>(n) : 1;
+        p.penteTotale[static_cast<size_t>(s)] = somme;
     }
     const TMasque permis = k.inconnu | k.touche;
     for (const TMasque& morceau : Morceaux(t, k.touche)) {
@@ -198,7 +198,9 @@ bool TireFlotte(const TConnaissance& k, const TPreparation& p, TAlea& alea,
         double part = 1;
         const TEmplacement* choisi = PlaceLibre(liste, bloque, restants, pioche, chance, alea, part);
         if (!choisi) return false;
-        correction *= part / chance(choisi);
+        // The share is of the whole list's chance: the weight counts the
+        // fleets themselves, whichever sizes stand on the hit ships.
+        correction *= part * cumul.back() / chance(choisi);
         pose(choisi);
     }
     // The largest first, as a random fleet is laid out.
@@ -227,8 +229,11 @@ bool TireFlotte(const TConnaissance& k, const TPreparation& p, TAlea& alea,
             double part = 1;
             const TEmplacement* choisi = PlaceLibre(liste, bloque, restants, pioche, chance, alea, part);
             if (!choisi) return false;
-            // Each fleet's weight takes the lean back out.
-            correction *= part * p.penteMoyenne[static_cast<size_t>(s)] / chance(choisi) / n;
+            // Each fleet's weight takes the lean back out. The share is of
+            // the whole list's lean: how many ships of a size are drawn here
+            // depends on those put on the hit ships, and each of them must
+            // weigh its places as they are.
+            correction *= part * p.penteTotale[static_cast<size_t>(s)] / chance(choisi) / n;
             pose(choisi);
         }
     }
@@ -283,11 +288,14 @@ std::pair<int, int> ClasseFlotte(const std::vector<const TEmplacement*>& bateaux
             NiveauQualite(EchelleQualite(indice, regle, false, y))};
 }
 
-TDensite DensiteEchantillonnee(const TConnaissance& k, const TPoidsClasses& poids, int flottes, TAlea& alea) {
-    TDensite d;
+namespace {
+// Draws `flottes` fleets and hands each one's ships afloat and weight to f.
+template <class F>
+bool TireFlottes(const TConnaissance& k, const TPoidsClasses& poids, int flottes, TAlea& alea, TMasque& cibles,
+                 F f) {
     const TPreparation p = Prepare(k, poids.penteBord);
-    if (!p.possible) return d;
-    d.cibles = p.cibles;
+    if (!p.possible) return false;
+    cibles = p.cibles;
     std::vector<const TEmplacement*> flotte, entiere;
     for (int n = 0; n < flottes; ++n) {
         double correction = 1;
@@ -301,10 +309,84 @@ TDensite DensiteEchantillonnee(const TConnaissance& k, const TPoidsClasses& poid
         }
         TMasque navires;
         for (const TEmplacement* e : flotte) navires |= e->cases;
-        (navires & k.inconnu).PourChaque([&](int i) { d.score[static_cast<size_t>(i)] += w; });
-        d.total += w;
-        ++d.flottes;
+        f(navires, w);
     }
+    return true;
+}
+
+void Compte(TDensite& d, const TConnaissance& k, const TMasque& navires, double w) {
+    (navires & k.inconnu).PourChaque([&](int i) { d.score[static_cast<size_t>(i)] += w; });
+    d.total += w;
+    ++d.flottes;
+}
+
+bool MemesPoids(const TPoidsClasses& a, const TPoidsClasses& b) {
+    if (a.neutre != b.neutre || a.penteBord != b.penteBord) return false;
+    for (int c = 0; c < 5; ++c)
+        for (int m = 0; m < 5; ++m)
+            if (a.poids[c][m] != b.poids[c][m]) return false;
+    return true;
+}
+
+// Whether `apres` is `avant` with more water found and nothing else.
+bool SeulementDeLEau(const TConnaissance& avant, const TConnaissance& apres) {
+    return avant.cote == apres.cote && avant.forme == apres.forme && avant.touche == apres.touche &&
+           avant.coules == apres.coules && avant.restants == apres.restants &&
+           apres.inconnu.Inclus(avant.inconnu) && !(apres.inconnu == avant.inconnu);
+}
+}  // namespace
+
+TDensite DensiteEchantillonnee(const TConnaissance& k, const TPoidsClasses& poids, int flottes, TAlea& alea) {
+    TDensite d;
+    TMasque cibles;
+    auto compte = [&](const TMasque& n, double w) { Compte(d, k, n, w); };
+    if (!TireFlottes(k, poids, flottes, alea, cibles, compte)) return d;
+    d.cibles = cibles;
+    return d;
+}
+
+TDensite DensiteAvecReserve(const TConnaissance& k, const TPoidsClasses& poids, int flottes, int garde,
+                            TAlea& alea, TReserve& reserve) {
+    TDensite d;
+    auto& navires = reserve.navires;
+    auto& poidsFlottes = reserve.poidsFlottes;
+    if (reserve.pleine && MemesPoids(reserve.poids, poids) && SeulementDeLEau(reserve.k, k)) {
+        // Only the fleets with no ship on the new water still fit.
+        const TMasque eau = reserve.k.inconnu.Sauf(k.inconnu);
+        size_t gardees = 0;
+        for (size_t i = 0; i < navires.size(); ++i)
+            if (!navires[i].Croise(eau)) {
+                navires[gardees] = navires[i];
+                poidsFlottes[gardees++] = poidsFlottes[i];
+            }
+        navires.resize(gardees);
+        poidsFlottes.resize(gardees);
+    } else {
+        navires.clear();
+        poidsFlottes.clear();
+    }
+    reserve.pleine = false;
+    TMasque cibles;
+    const bool possible = TireFlottes(k, poids, flottes, alea, cibles, [&](const TMasque& n, double w) {
+        navires.push_back(n);
+        poidsFlottes.push_back(w);
+    });
+    if (!possible) {
+        navires.clear();
+        poidsFlottes.clear();
+        return d;
+    }
+    const size_t plafond = static_cast<size_t>(std::max(garde, flottes));
+    if (navires.size() > plafond) {
+        const auto enTrop = static_cast<std::ptrdiff_t>(navires.size() - plafond);
+        navires.erase(navires.begin(), navires.begin() + enTrop);
+        poidsFlottes.erase(poidsFlottes.begin(), poidsFlottes.begin() + enTrop);
+    }
+    for (size_t i = 0; i < navires.size(); ++i) Compte(d, k, navires[i], poidsFlottes[i]);
+    d.cibles = cibles;
+    reserve.pleine = true;
+    reserve.k = k;
+    reserve.poids = poids;
     return d;
 }
 

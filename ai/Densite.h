@@ -57,6 +57,24 @@ struct TDensite {
 // Scores the unknown squares over `flottes` draws.
 TDensite DensiteEchantillonnee(const TConnaissance& k, const TPoidsClasses& poids, int flottes, TAlea& alea);
 
+// The draws of the last shot, kept for the next: a fleet that fits what was
+// known still fits once more water is found, if it has no ship there, and
+// stands for the fleets still possible as well as a fresh draw does. Their
+// weights count fleets alike whatever was known when they were drawn.
+struct TReserve {
+    bool pleine = false;
+    TConnaissance k;             // what was known when they were scored
+    TPoidsClasses poids{};       // the class weights they carry
+    std::vector<TMasque> navires;  // the ships afloat of each drawn fleet
+    std::vector<double> poidsFlottes;
+};
+
+// As DensiteEchantillonnee, over `flottes` fresh draws and the draws kept in
+// `reserve` that still fit, at most `garde` fleets in all (the oldest go
+// first); the reserve then holds them for the next shot.
+TDensite DensiteAvecReserve(const TConnaissance& k, const TPoidsClasses& poids, int flottes, int garde,
+                            TAlea& alea, TReserve& reserve);
+
 // The square of `cibles` of highest score, ties broken at random; -1 if none.
 int MeilleureCase(const TMasque& cibles, const std::array<double, 144>& score, TAlea& alea);
 

@@ -135,7 +135,13 @@ bool ChoisitTirExpert(TJoueur& p, TCase& resultat) {
     // and the draws' noise picks among them: twice the fleets, still well
     // within the time of a shot.
     const int flottes = ReglagesExpert().flottes * (k.cote >= 12 ? 2 : 1);
-    const TDensite d = DensiteEchantillonnee(k, poids, flottes, alea);
+    // The draws of Joueur1's last shot: any other picture of the enemy fleet
+    // than the same with more water found starts them afresh.
+    static TReserve reserve;
+    const double garde = ReglagesExpert().reserve;
+    const TDensite d =
+        garde >= 1 ? DensiteAvecReserve(k, poids, flottes, static_cast<int>(garde * flottes), alea, reserve)
+                   : DensiteEchantillonnee(k, poids, flottes, alea);
     if (d.total <= 0) return false;
     std::array<double, 144> score = d.score;
     if (k.touche.Vide()) EviteLesVoisinsInconnus(k, d.cibles, ReglagesExpert().voisins, score);

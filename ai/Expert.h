@@ -30,6 +30,9 @@ struct TReglagesExpert {
     // How far the drawn fleets lean toward the share of edge squares the
     // likely classes have, so that enough of them fall in those classes.
     double pente = 1;
+    // The draws that still fit after a miss are kept for the next shot, up
+    // to this many times the fresh ones (below 1: none kept).
+    double reserve = 4;
 };
 TReglagesExpert& ReglagesExpert();
 

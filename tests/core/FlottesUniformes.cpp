@@ -127,4 +127,89 @@ TEST(FlottesUniformes, LaDensiteDeLExpertEstCelleDeToutesLesFlottes) {
         }
 }
 
+TEST(FlottesUniformes, AutourDUnNavireTouchePlusDePlacesPesentPlus) {
+    // With a ship hit, the draws put a ship of any size through it and lay
+    // the others out among the places left: the fleets with a long ship on
+    // the hit and many places left for the short ones must count for as many
+    // fleets as they are, whichever size the hit ship is.
+    for (int forme : {0, 1, 2}) {
+        SCOPED_TRACE(forme);
+        const int touche = TMasque::Indice(1, 2);
+        TConnaissance k;
+        k.cote = 5;
+        k.forme = forme;
+        k.inconnu = Emplacements(5, forme).grille;
+        k.inconnu.Retire(touche);
+        k.touche.Ajoute(touche);
+        k.restants = {0, 2, 1, 1, 0};
+        TMasque eau;
+        eau.Ajoute(TMasque::Indice(4, 4));
+        k.inconnu = k.inconnu.Sauf(eau);
+        std::array<double, 144> exact{};
+        long flottes = 0;
+        ChaqueFlotte(forme, eau, [&](const std::array<const TEmplacement*, 4>& f) {
+            // The hit is on a ship that is still afloat.
+            for (const TEmplacement* e : f)
+                if (e->cases.Contient(touche) && e->taille > 1) {
+                    ++flottes;
+                    for (const TEmplacement* b : f)
+                        b->cases.PourChaque([&](int i) { exact[static_cast<size_t>(i)] += 1; });
+                }
+        });
+        ASSERT_GT(flottes, 0);
+        TAlea alea(0xE0 + static_cast<uint64_t>(forme));
+        const TDensite d = DensiteEchantillonnee(k, PoidsNeutres(), 60000, alea);
+        ASSERT_GT(d.total, 0);
+        k.inconnu.PourChaque([&](int i) {
+            const double p = exact[static_cast<size_t>(i)] / static_cast<double>(flottes);
+            EXPECT_NEAR(d.score[static_cast<size_t>(i)] / d.total, p, 0.02)
+                << "square " << TMasque::Colonne(i) << "," << TMasque::Ligne(i);
+        });
+    }
+}
+
+TEST(FlottesUniformes, LesFlottesGardeesDUnTirALAutreRestentJustes) {
+    // Water found shot after shot: the draws kept from shot to shot never
+    // have a ship on it, never exceed what may be kept, and with the fresh
+    // ones still stand for every fleet that fits. A hit starts them afresh.
+    for (int forme : {0, 1, 2}) {
+        SCOPED_TRACE(forme);
+        TConnaissance k;
+        k.cote = 5;
+        k.forme = forme;
+        k.inconnu = Emplacements(5, forme).grille;
+        k.restants = {0, 2, 1, 1, 0};
+        TReserve reserve;
+        TAlea alea(0xC0 + static_cast<uint64_t>(forme));
+        constexpr int Fraiches = 15000, Garde = 60000;
+        TDensite d = DensiteAvecReserve(k, PoidsNeutres(), Fraiches, Garde, alea, reserve);
+        TMasque eau;
+        for (int i : {TMasque::Indice(2, 2), TMasque::Indice(0, 1), TMasque::Indice(3, 4), TMasque::Indice(4, 0)}) {
+            k.inconnu.Retire(i);
+            eau.Ajoute(i);
+            d = DensiteAvecReserve(k, PoidsNeutres(), Fraiches, Garde, alea, reserve);
+            ASSERT_EQ(reserve.navires.size(), reserve.poidsFlottes.size());
+            EXPECT_LE(reserve.navires.size(), static_cast<size_t>(Garde));
+            EXPECT_GT(reserve.navires.size(), static_cast<size_t>(Fraiches)) << "nothing kept";
+            for (const TMasque& n : reserve.navires) ASSERT_FALSE(n.Croise(eau)) << "a ship on water";
+        }
+        std::array<double, 144> exact{};
+        const long flottes = ChaqueFlotte(forme, eau, [&](const std::array<const TEmplacement*, 4>& f) {
+            for (const TEmplacement* e : f) e->cases.PourChaque([&](int i) { exact[static_cast<size_t>(i)] += 1; });
+        });
+        ASSERT_GT(flottes, 0);
+        k.inconnu.PourChaque([&](int i) {
+            const double p = exact[static_cast<size_t>(i)] / static_cast<double>(flottes);
+            EXPECT_NEAR(d.score[static_cast<size_t>(i)] / d.total, p, 0.02)
+                << "square " << TMasque::Colonne(i) << "," << TMasque::Ligne(i);
+        });
+        const int touche = TMasque::Indice(1, 3);
+        k.inconnu.Retire(touche);
+        k.touche.Ajoute(touche);
+        DensiteAvecReserve(k, PoidsNeutres(), 500, Garde, alea, reserve);
+        EXPECT_LE(reserve.navires.size(), 500u);
+        for (const TMasque& n : reserve.navires) ASSERT_TRUE(n.Contient(touche)) << "a fleet missing the hit ship";
+    }
+}
+
 }  // namespace essais_flottes_uniformes

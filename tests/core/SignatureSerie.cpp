@@ -35,7 +35,7 @@ TEST(SignatureSerie, LesSeriesGraineesJouentCommeAvant) {
         {"--games 20 --seed 1", "6276712ef9c71a58"},
         {"--games 20 --seed 3 --grid 12 --shape 1", "846f4643ec696041"},
         {"--games 20 --seed 5 --grid 5 --shape 2", "9156ae9a0e46b6e6"},
-        {"--games 20 --seed 1 --level expert", "d1c0415fb8fd9a15"},
+        {"--games 20 --seed 1 --level expert", "063a271f119234c4"},
     };
     for (const TSerieSignee& s : series) EXPECT_EQ(Signature(s.options), s.signature) << s.options;
 }

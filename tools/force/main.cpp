@@ -36,7 +36,8 @@ const char* const Usage =
     "  --learned-confidence X  the same share once its model has seen many games (0.05)\n"
     "  --games-seen N  games seen by which the share is halfway between the two (20)\n"
     "  --neighbours X  how much the expert's search shuns squares with many unknown neighbours (0.8)\n"
-    "  --lean X        how far the expert's drawn fleets lean toward the likely edge share (1)\n";
+    "  --lean X        how far the expert's drawn fleets lean toward the likely edge share (1)\n"
+    "  --keep X        draws the expert keeps from shot to shot after a miss, times its fresh ones (4; 0 none)\n";
 
 struct TOptionsForce {
     int parties = 1000;
@@ -306,6 +307,7 @@ int main(int argc, char** argv) {
         else if (nom == "--fleets") ReglagesExpert().flottes = std::max(1, std::atoi(v));
         else if (nom == "--confidence") ReglagesExpert().confiance = std::atof(v);
         else if (nom == "--lean") ReglagesExpert().pente = std::atof(v);
+        else if (nom == "--keep") ReglagesExpert().reserve = std::atof(v);
         else if (nom == "--learned-confidence") ReglagesExpert().confianceApprise = std::atof(v);
         else if (nom == "--games-seen") ReglagesExpert().parties = std::max(0.0, std::atof(v));
         else if (nom == "--neighbours") ReglagesExpert().voisins = std::atof(v);
