@@ -59,20 +59,21 @@ attends_fond() {
     return "$code"
 }
 
+# The sanitizer build starts first, beside the build, the tests and then
+# the end-to-end test: the build waits on its links and precompiled headers,
+# the tests on the display, and the end-to-end test mostly on the screen. It
+# runs at the lowest priority, so it takes only what they leave and they keep
+# their pace.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELMOR_SANITIZE=ON -DQUELMOR_BENCH=OFF -DQUELMOR_WERROR=ON \
+    -DQUELMOR_GUI=ON >/dev/null
+# Only what the tests run: the tools are built and checked in the plain build.
+en_fond "sanitizer build" "$journaux/asan.log" nice -n 19 cmake --build build-asan -j"$jobs" --target quelmor_essais &
+fond_asan=$!
+
 echo "== Build"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DQUELMOR_WERROR=ON >/dev/null
 cmake --build build-test -j"$jobs"
 duree "build"
-
-# The sanitizer build starts now, beside the tests and then the end-to-end
-# test: the window tests that read the screen run alone and leave a core
-# idle, and the end-to-end test mostly waits for the screen. It runs at the
-# lowest priority, so it takes only what they leave and they keep their pace.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUELMOR_SANITIZE=ON -DQUELMOR_BENCH=OFF -DQUELMOR_WERROR=ON \
-    -DQUELMOR_GUI=ON >/dev/null
-# Only what the tests run: the tools were built and checked in the build above.
-en_fond "sanitizer build" "$journaux/asan.log" nice -n 19 cmake --build build-asan -j"$jobs" --target quelmor_essais &
-fond_asan=$!
 
 echo "== Tests"
 debut=$SECONDS
