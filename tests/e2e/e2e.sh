@@ -188,11 +188,16 @@ lit_journal() {
     copie_journal "$marque" "${1:-5}"
 }
 # copie_journal OLD TIMEOUT: copies the log until the copy differs from OLD.
+# The copy is asked again each second: keys sent just as a box closes can
+# reach no window.
 copie_journal() {
-    local texte limite=$((SECONDS + $2))
-    xdotool windowfocus "$WID" mousemove $((WX + ${OUTIL[journal]% *})) \
-        $((WY + ${OUTIL[journal]#* })) click 1 key --delay 0 ctrl+a ctrl+c 2>/dev/null
+    local texte limite=$((SECONDS + $2)) relance=0
     while :; do
+        if [ "$SECONDS" -ge "$relance" ]; then
+            xdotool windowfocus "$WID" mousemove $((WX + ${OUTIL[journal]% *})) \
+                $((WY + ${OUTIL[journal]#* })) click 1 key --delay 0 ctrl+a ctrl+c 2>/dev/null
+            relance=$((SECONDS + 1))
+        fi
         texte=$(xclip -o -selection clipboard 2>/dev/null)
         [ "$texte" != "$1" ] && [ -n "$texte" ] && break
         [ "$SECONDS" -ge "$limite" ] && return 1
