@@ -59,6 +59,42 @@ TBords BordsExacts(int forme, long& flottes) {
     return somme;
 }
 
+// What is known of the 5-square grid's fleet before any shot.
+TConnaissance GrilleNeuve(int forme) {
+    TConnaissance k;
+    k.cote = 5;
+    k.forme = forme;
+    k.inconnu = Emplacements(5, forme).grille;
+    k.restants = {0, 2, 1, 1, 0};
+    return k;
+}
+
+// Each square's count of fleets with a ship on it, among the fleets f
+// counts; their number.
+template <class F>
+long CompteExact(int forme, const TMasque& interdit, std::array<double, 144>& exact, F compte) {
+    long flottes = 0;
+    ChaqueFlotte(forme, interdit, [&](const std::array<const TEmplacement*, 4>& f) {
+        if (!compte(f)) return;
+        ++flottes;
+        for (const TEmplacement* e : f) e->cases.PourChaque([&](int i) { exact[static_cast<size_t>(i)] += 1; });
+    });
+    return flottes;
+}
+
+const auto Toutes = [](const std::array<const TEmplacement*, 4>&) { return true; };
+
+// Each unknown square's share of the weight is its share of the fleets.
+void CommeLeCompte(const TConnaissance& k, const TDensite& d, const std::array<double, 144>& exact, long flottes) {
+    ASSERT_GT(flottes, 0);
+    ASSERT_GT(d.total, 0);
+    k.inconnu.PourChaque([&](int i) {
+        const double p = exact[static_cast<size_t>(i)] / static_cast<double>(flottes);
+        EXPECT_NEAR(d.score[static_cast<size_t>(i)] / d.total, p, 0.02)
+            << "square " << TMasque::Colonne(i) << "," << TMasque::Ligne(i);
+    });
+}
+
 TEST(FlottesUniformes, LePlaceurUniformeALeBordDuDenombrement) {
     // The sampler that puts each ship among the places still free leans
     // away from the edge; the edge squares of each size tell it apart.
@@ -100,11 +136,7 @@ TEST(FlottesUniformes, LaDensiteDeLExpertEstCelleDeToutesLesFlottes) {
     for (int forme : {0, 1, 2})
         for (bool eau : {false, true}) {
             SCOPED_TRACE(std::to_string(forme) + (eau ? ", water" : ""));
-            TConnaissance k;
-            k.cote = 5;
-            k.forme = forme;
-            k.inconnu = Emplacements(5, forme).grille;
-            k.restants = {0, 2, 1, 1, 0};
+            TConnaissance k = GrilleNeuve(forme);
             TMasque interdit;
             if (eau)
                 for (int i : {TMasque::Indice(0, 0), TMasque::Indice(2, 2), TMasque::Indice(4, 1)}) {
@@ -112,18 +144,9 @@ TEST(FlottesUniformes, LaDensiteDeLExpertEstCelleDeToutesLesFlottes) {
                     interdit.Ajoute(i);
                 }
             std::array<double, 144> exact{};
-            const long flottes = ChaqueFlotte(forme, interdit, [&](const std::array<const TEmplacement*, 4>& f) {
-                for (const TEmplacement* e : f) e->cases.PourChaque([&](int i) { exact[static_cast<size_t>(i)] += 1; });
-            });
-            ASSERT_GT(flottes, 0);
+            const long flottes = CompteExact(forme, interdit, exact, Toutes);
             TAlea alea(0xD0 + static_cast<uint64_t>(forme));
-            const TDensite d = DensiteEchantillonnee(k, PoidsNeutres(), 60000, alea);
-            ASSERT_GT(d.total, 0);
-            k.inconnu.PourChaque([&](int i) {
-                const double p = exact[static_cast<size_t>(i)] / static_cast<double>(flottes);
-                EXPECT_NEAR(d.score[static_cast<size_t>(i)] / d.total, p, 0.02)
-                    << "square " << TMasque::Colonne(i) << "," << TMasque::Ligne(i);
-            });
+            CommeLeCompte(k, DensiteEchantillonnee(k, PoidsNeutres(), 60000, alea), exact, flottes);
         }
 }
 
@@ -135,36 +158,21 @@ TEST(FlottesUniformes, AutourDUnNavireTouchePlusDePlacesPesentPlus) {
     for (int forme : {0, 1, 2}) {
         SCOPED_TRACE(forme);
         const int touche = TMasque::Indice(1, 2);
-        TConnaissance k;
-        k.cote = 5;
-        k.forme = forme;
-        k.inconnu = Emplacements(5, forme).grille;
+        TConnaissance k = GrilleNeuve(forme);
         k.inconnu.Retire(touche);
         k.touche.Ajoute(touche);
-        k.restants = {0, 2, 1, 1, 0};
         TMasque eau;
         eau.Ajoute(TMasque::Indice(4, 4));
         k.inconnu = k.inconnu.Sauf(eau);
         std::array<double, 144> exact{};
-        long flottes = 0;
-        ChaqueFlotte(forme, eau, [&](const std::array<const TEmplacement*, 4>& f) {
-            // The hit is on a ship that is still afloat.
+        // The hit is on a ship that is still afloat.
+        const long flottes = CompteExact(forme, eau, exact, [&](const std::array<const TEmplacement*, 4>& f) {
             for (const TEmplacement* e : f)
-                if (e->cases.Contient(touche) && e->taille > 1) {
-                    ++flottes;
-                    for (const TEmplacement* b : f)
-                        b->cases.PourChaque([&](int i) { exact[static_cast<size_t>(i)] += 1; });
-                }
+                if (e->cases.Contient(touche) && e->taille > 1) return true;
+            return false;
         });
-        ASSERT_GT(flottes, 0);
         TAlea alea(0xE0 + static_cast<uint64_t>(forme));
-        const TDensite d = DensiteEchantillonnee(k, PoidsNeutres(), 60000, alea);
-        ASSERT_GT(d.total, 0);
-        k.inconnu.PourChaque([&](int i) {
-            const double p = exact[static_cast<size_t>(i)] / static_cast<double>(flottes);
-            EXPECT_NEAR(d.score[static_cast<size_t>(i)] / d.total, p, 0.02)
-                << "square " << TMasque::Colonne(i) << "," << TMasque::Ligne(i);
-        });
+        CommeLeCompte(k, DensiteEchantillonnee(k, PoidsNeutres(), 60000, alea), exact, flottes);
     }
 }
 
@@ -174,11 +182,7 @@ TEST(FlottesUniformes, LesFlottesGardeesDUnTirALAutreRestentJustes) {
     // ones still stand for every fleet that fits. A hit starts them afresh.
     for (int forme : {0, 1, 2}) {
         SCOPED_TRACE(forme);
-        TConnaissance k;
-        k.cote = 5;
-        k.forme = forme;
-        k.inconnu = Emplacements(5, forme).grille;
-        k.restants = {0, 2, 1, 1, 0};
+        TConnaissance k = GrilleNeuve(forme);
         TReserve reserve;
         TAlea alea(0xC0 + static_cast<uint64_t>(forme));
         constexpr int Fraiches = 15000, Garde = 60000;
@@ -194,15 +198,8 @@ TEST(FlottesUniformes, LesFlottesGardeesDUnTirALAutreRestentJustes) {
             for (const TMasque& n : reserve.navires) ASSERT_FALSE(n.Croise(eau)) << "a ship on water";
         }
         std::array<double, 144> exact{};
-        const long flottes = ChaqueFlotte(forme, eau, [&](const std::array<const TEmplacement*, 4>& f) {
-            for (const TEmplacement* e : f) e->cases.PourChaque([&](int i) { exact[static_cast<size_t>(i)] += 1; });
-        });
-        ASSERT_GT(flottes, 0);
-        k.inconnu.PourChaque([&](int i) {
-            const double p = exact[static_cast<size_t>(i)] / static_cast<double>(flottes);
-            EXPECT_NEAR(d.score[static_cast<size_t>(i)] / d.total, p, 0.02)
-                << "square " << TMasque::Colonne(i) << "," << TMasque::Ligne(i);
-        });
+        const long flottes = CompteExact(forme, eau, exact, Toutes);
+        CommeLeCompte(k, d, exact, flottes);
         const int touche = TMasque::Indice(1, 3);
         k.inconnu.Retire(touche);
         k.touche.Ajoute(touche);
