@@ -13,14 +13,11 @@
 #include "model/Hasard.h"
 
 namespace {
-// Takes back a square the search tried. A plain removal: the square was never
-// changed, so it is neither tested for connection nor put back as a ship part.
-void RetireEssai(TBateau& bateau, const TCase* c) {
-    auto it = std::find_if(bateau.cases.begin(), bateau.cases.end(), [c](const TCase* x) {
-        return x->colonne == c->colonne && x->ligne == c->ligne;
-    });
-    if (it == bateau.cases.end()) return;
-    bateau.cases.erase(it);
+// Takes back the square the search tried last: the ship grows and shrinks
+// at its end. A plain removal: the square was never changed, so it is
+// neither tested for connection nor put back as a ship part.
+void RetireDernier(TBateau& bateau) {
+    bateau.cases.pop_back();
     bateau.taille = static_cast<int32_t>(bateau.cases.size());
 }
 
@@ -55,9 +52,9 @@ bool Etend(TBateau& bateau, int taille, size_t profondeur, TBateau* impasse) {
     // Growth directions in random order, the first that reaches the size wins.
     for (size_t i = 0; i < voisines.size(); ++i) {
         TCase* n = Suivante(voisines, i);
-        bateau.Ajoute(n);
+        if (!bateau.Ajoute(n)) continue;  // never in the ship: its neighbours are outside it
         if (Etend(bateau, taille, profondeur + 1, impasse)) return true;
-        RetireEssai(bateau, n);
+        RetireDernier(bateau);
     }
     return false;
 }
