@@ -25,9 +25,12 @@ const char* const Usage =
     "usage: quelmor-force [--games N] [--series N] [--seed N] [--grids 10,12,5] [--shapes 0,1,2]\n"
     "                     [--placers 0,1,2] [--train N] [--habit C,M] [--fleets N] [--confidence X]\n"
     "                     [--learned-confidence X] [--games-seen N] [--neighbours X] [--lean X]\n"
+    "                     [--keep X] [--reference-runs N]\n"
     "  --games N       fleets per placer and rules (1000)\n"
     "  --series N      independent series of --games fleets each, seeded from --seed and their\n"
     "                  number: the mean of their means, its standard error and each series (1)\n"
+    "  --reference-runs N  games each reference shooter plays on every fleet, its figure there\n"
+    "                  their mean (1)\n"
     "  --placers 0,1,2 the columns measured: uniform, game's placer, habitual placer (all)\n"
     "  --train N       machine games the trained model learns from (1000; 0 skips)\n"
     "  --habit C,M     the class the habitual placer always draws (0,4: spread, on the edge)\n"
@@ -47,6 +50,7 @@ struct TOptionsForce {
     int entrainement = 1000;
     int habitC = 0, habitM = 4;
     int series = 1;
+    int essais = 1;  // games of each reference shooter on a fleet
     std::vector<int> placeurs{0, 1, 2};  // the columns measured
 };
 
@@ -61,18 +65,22 @@ std::vector<int> Liste(const char* texte) {
     return v;
 }
 
+// The shots of one shooter on each fleet of a column (a mean when the
+// shooter plays each fleet more than once).
+using TTirs = std::vector<double>;
+
 struct TResume {
     double moyenne = 0, ecart = 0, mediane = 0, p10 = 0, p90 = 0;
 };
 
-TResume Resume(std::vector<int> v) {
+TResume Resume(TTirs v) {
     TResume r;
     if (v.empty()) return r;
     std::sort(v.begin(), v.end());
     const double n = static_cast<double>(v.size());
-    for (int x : v) r.moyenne += x;
+    for (double x : v) r.moyenne += x;
     r.moyenne /= n;
-    for (int x : v) r.ecart += (x - r.moyenne) * (x - r.moyenne);
+    for (double x : v) r.ecart += (x - r.moyenne) * (x - r.moyenne);
     r.ecart = std::sqrt(r.ecart / std::max(n - 1, 1.0));
     const size_t m = v.size();
     r.mediane = m % 2 ? v[m / 2] : (v[m / 2 - 1] + v[m / 2]) / 2.0;
@@ -83,7 +91,7 @@ TResume Resume(std::vector<int> v) {
     return r;
 }
 
-std::string Cellule(const std::vector<int>& v) {
+std::string Cellule(const TTirs& v) {
     if (v.empty()) return "";
     const TResume r = Resume(v);
     char texte[96];
@@ -123,7 +131,7 @@ void Ligne(const std::string& tireur, const std::vector<std::string>& cellules) 
 // One series of a rule set: each row's shots on each placer's fleets.
 struct TSerieForce {
     std::vector<std::string> noms;
-    std::vector<std::array<std::vector<int>, 3>> lignes;
+    std::vector<std::array<TTirs, 3>> lignes;
     std::vector<double> durees;  // the expert's decisions, ms of CPU
     double placement = 0, tirs = 0, entrainement = 0;
     long parties = 0;
@@ -153,17 +161,23 @@ TSerieForce Serie(const TOptionsForce& o, unsigned graineSerie, int cote, int fo
     const double debutTirs = CpuSecondes();
     for (TTireurReference t : {TTireurReference::Hasard, TTireurReference::ChasseCible, TTireurReference::Parite,
                                TTireurReference::Densite}) {
-        std::array<std::vector<int>, 3> ligne;
+        std::array<TTirs, 3> ligne;
         for (int p = 0; p < 3; ++p) {
             TAlea alea(graine * 7919u + static_cast<unsigned>(static_cast<int>(t) * 3 + p));
-            for (const TFlotte& f : placeurs[p]) ligne[static_cast<size_t>(p)].push_back(TirsReference(t, f, cote, forme, alea));
-            r.parties += static_cast<long>(placeurs[p].size());
+            // Each reference plays a fleet `essais` times with its own draws:
+            // its mean on the fleets is then known closely for little time.
+            for (const TFlotte& f : placeurs[p]) {
+                double somme = 0;
+                for (int e = 0; e < o.essais; ++e) somme += TirsReference(t, f, cote, forme, alea);
+                ligne[static_cast<size_t>(p)].push_back(somme / o.essais);
+            }
+            r.parties += static_cast<long>(placeurs[p].size()) * o.essais;
         }
         r.noms.push_back(NomTireur(t));
         r.lignes.push_back(ligne);
     }
     auto jeu = [&](const std::string& nom, bool expert, const TPersonnalite& modele, int premier, int dernier) {
-        std::array<std::vector<int>, 3> ligne;
+        std::array<TTirs, 3> ligne;
         for (int p = premier; p <= dernier; ++p) {
             FixeGraine(graine + 17u * static_cast<unsigned>(p + 1));
             for (const TFlotte& f : placeurs[p])
@@ -188,14 +202,14 @@ TSerieForce Serie(const TOptionsForce& o, unsigned graineSerie, int cote, int fo
     return r;
 }
 
-double MoyenneDe(const std::vector<int>& v) {
+double MoyenneDe(const TTirs& v) {
     double s = 0;
-    for (int x : v) s += x;
+    for (double x : v) s += x;
     return v.empty() ? 0 : s / static_cast<double>(v.size());
 }
 
 // "mean ± standard error" of one series' games.
-std::string MoyenneEtErreur(const std::vector<int>& v) {
+std::string MoyenneEtErreur(const TTirs& v) {
     if (v.empty()) return "";
     const TResume r = Resume(v);
     char texte[48];
@@ -205,7 +219,7 @@ std::string MoyenneEtErreur(const std::vector<int>& v) {
 
 // Over several series: the mean of their means ± its standard error from
 // the spread between series, the lowest and highest series mean.
-std::string CelluleSeries(const std::vector<const std::vector<int>*>& series) {
+std::string CelluleSeries(const std::vector<const TTirs*>& series) {
     std::vector<double> moyennes;
     for (const auto* v : series)
         if (!v->empty()) moyennes.push_back(MoyenneDe(*v));
@@ -220,6 +234,43 @@ std::string CelluleSeries(const std::vector<const std::vector<int>*>& series) {
     char texte[96];
     std::snprintf(texte, sizeof texte, "%.2f ± %.2f (sd %.2f; %.2f–%.2f)", m, sd / std::sqrt(n), sd, *bas, *haut);
     return texte;
+}
+
+// The fresh expert's lead over the reference shooter with the fewest shots,
+// per column: the mean of the differences on the same fleets ± its standard
+// error, from the spread between series (or between fleets in one series).
+std::vector<std::string> Avances(const std::vector<TSerieForce>& series, const std::vector<std::string>& noms) {
+    constexpr size_t References = 4;
+    const size_t expert = static_cast<size_t>(
+        std::find(noms.begin(), noms.end(), std::string("expert, fresh model")) - noms.begin());
+    std::vector<std::string> cellules;
+    for (size_t p = 0; p < 3; ++p) {
+        if (expert >= noms.size() || series.front().lignes[expert][p].empty()) {
+            cellules.emplace_back();
+            continue;
+        }
+        size_t meilleure = 0;
+        double plusBas = 0;
+        for (size_t l = 0; l < References; ++l) {
+            double m = 0;
+            for (const TSerieForce& s : series) m += MoyenneDe(s.lignes[l][p]);
+            if (l == 0 || m < plusBas) plusBas = m, meilleure = l;
+        }
+        TTirs ecarts;
+        for (const TSerieForce& s : series) {
+            const TTirs& ref = s.lignes[meilleure][p];
+            const TTirs& ex = s.lignes[expert][p];
+            if (series.size() > 1) ecarts.push_back(MoyenneDe(ref) - MoyenneDe(ex));
+            else
+                for (size_t i = 0; i < ref.size() && i < ex.size(); ++i) ecarts.push_back(ref[i] - ex[i]);
+        }
+        const TResume r = Resume(ecarts);
+        char texte[96];
+        std::snprintf(texte, sizeof texte, "%+.2f ± %.2f (over %s)", r.moyenne,
+                      r.ecart / std::sqrt(static_cast<double>(ecarts.size())), noms[meilleure].c_str());
+        cellules.push_back(texte);
+    }
+    return cellules;
 }
 
 void Mesure(const TOptionsForce& o, int cote, int forme) {
@@ -245,12 +296,13 @@ void Mesure(const TOptionsForce& o, int cote, int forme) {
                 cellules.push_back(Cellule(premiere.lignes[l][p]));
                 continue;
             }
-            std::vector<const std::vector<int>*> v;
+            std::vector<const TTirs*> v;
             for (const TSerieForce& s : series) v.push_back(&s.lignes[l][p]);
             cellules.push_back(CelluleSeries(v));
         }
         Ligne(premiere.noms[l], cellules);
     }
+    Ligne("expert's lead over the best reference", Avances(series, premiere.noms));
     if (o.series > 1) {
         std::printf("\nEach series (seed): mean ± standard error of its %d fleets\n\n", o.parties);
         for (size_t l = 0; l < premiere.noms.size(); ++l)
@@ -303,6 +355,7 @@ int main(int argc, char** argv) {
         else if (nom == "--shapes") o.formes = Liste(v);
         else if (nom == "--placers") o.placeurs = Liste(v);
         else if (nom == "--series") o.series = std::max(1, std::atoi(v));
+        else if (nom == "--reference-runs") o.essais = std::max(1, std::atoi(v));
         else if (nom == "--train") o.entrainement = std::max(0, std::atoi(v));
         else if (nom == "--fleets") ReglagesExpert().flottes = std::max(1, std::atoi(v));
         else if (nom == "--confidence") ReglagesExpert().confiance = std::atof(v);
@@ -340,6 +393,9 @@ int main(int argc, char** argv) {
     else
         std::printf("Shots to sink a whole fleet: %d series of %d fleets per cell, seed %u\n", o.series, o.parties,
                     o.graine);
+    if (o.essais > 1)
+        std::printf("Each reference shooter plays every fleet %d times: its figure on a fleet is their mean\n",
+                    o.essais);
     for (int g : o.grilles)
         for (int f : o.formes) Mesure(o, g, f);
     return 0;
