@@ -128,6 +128,12 @@ void Ligne(const std::string& tireur, const std::vector<std::string>& cellules) 
     std::printf("\n");
 }
 
+// The first rows of every table, in this order.
+constexpr std::array<TTireurReference, 4> References = {TTireurReference::Hasard, TTireurReference::ChasseCible,
+                                                        TTireurReference::Parite, TTireurReference::Densite};
+// The row the expert's lead is worked out from.
+constexpr const char* ExpertFrais = "expert, fresh model";
+
 // One series of a rule set: each row's shots on each placer's fleets.
 struct TSerieForce {
     std::vector<std::string> noms;
@@ -159,8 +165,7 @@ TSerieForce Serie(const TOptionsForce& o, unsigned graineSerie, int cote, int fo
     r.placement = CpuSecondes() - debut;
 
     const double debutTirs = CpuSecondes();
-    for (TTireurReference t : {TTireurReference::Hasard, TTireurReference::ChasseCible, TTireurReference::Parite,
-                               TTireurReference::Densite}) {
+    for (TTireurReference t : References) {
         std::array<TTirs, 3> ligne;
         for (int p = 0; p < 3; ++p) {
             TAlea alea(graine * 7919u + static_cast<unsigned>(static_cast<int>(t) * 3 + p));
@@ -188,7 +193,7 @@ TSerieForce Serie(const TOptionsForce& o, unsigned graineSerie, int cote, int fo
         r.lignes.push_back(ligne);
     };
     jeu("game's targeting, fresh model", false, frais, 0, 2);
-    jeu("expert, fresh model", true, frais, 0, 2);
+    jeu(ExpertFrais, true, frais, 0, 2);
     r.tirs = CpuSecondes() - debutTirs;
     if (o.entrainement > 0 && mesure(2)) {
         const double d = CpuSecondes();
@@ -240,9 +245,7 @@ std::string CelluleSeries(const std::vector<const TTirs*>& series) {
 // per column: the mean of the differences on the same fleets ± its standard
 // error, from the spread between series (or between fleets in one series).
 std::vector<std::string> Avances(const std::vector<TSerieForce>& series, const std::vector<std::string>& noms) {
-    constexpr size_t References = 4;
-    const size_t expert = static_cast<size_t>(
-        std::find(noms.begin(), noms.end(), std::string("expert, fresh model")) - noms.begin());
+    const size_t expert = static_cast<size_t>(std::find(noms.begin(), noms.end(), ExpertFrais) - noms.begin());
     std::vector<std::string> cellules;
     for (size_t p = 0; p < 3; ++p) {
         if (expert >= noms.size() || series.front().lignes[expert][p].empty()) {
@@ -251,7 +254,7 @@ std::vector<std::string> Avances(const std::vector<TSerieForce>& series, const s
         }
         size_t meilleure = 0;
         double plusBas = 0;
-        for (size_t l = 0; l < References; ++l) {
+        for (size_t l = 0; l < References.size(); ++l) {
             double m = 0;
             for (const TSerieForce& s : series) m += MoyenneDe(s.lignes[l][p]);
             if (l == 0 || m < plusBas) plusBas = m, meilleure = l;
