@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/Expert.h"
 #include "ai/Recherche.h"
-#include "ai/Tirage.h"
 #include "ai/Renfort.h"
+#include "ai/Tirage.h"
+#include "ai/Tireur.h"
 #include "game/Erreur.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
@@ -18,25 +18,19 @@
 
 TCase TJoueur::Reflechit() {
     Fenetre().AjouteJournal(nom + L" " + Traduit(L"réfléchit") + L"\n");
-    const bool chasse = !candidats.empty();
-    std::vector<TCase*> choix;
+    return Tireur().Choisit(*this);
+}
+
+std::vector<TCase*> CandidatsDuJeu(TJoueur& p, bool chasse) {
     try {
-        if (chasse) {
-            choix = candidats;
-        } else {
-            const int t = PlusGrandRestant();
-            choix = t < 2 ? ToutesCasesInconnues(adversaire.grille) : ZoneRecherche(t);
-        }
+        if (chasse) return p.candidats;
+        const int t = p.PlusGrandRestant();
+        return t < 2 ? ToutesCasesInconnues(p.adversaire.grille) : p.ZoneRecherche(t);
     } catch (TErreur_qelmor& erreur) {
         // Whoever finds the answers impossible wins.
-        erreur.gagnant = this;
+        erreur.gagnant = &p;
         throw;
     }
-    // The expert weighs whole enemy fleets; when none fits what it knows,
-    // the usual choice shoots and the answers' checks go on as ever.
-    TCase expert;
-    if (this == &Joueur1() && AdversaireExpert() && ChoisitTirExpert(*this, expert)) return expert;
-    return ChoisitTir(choix, chasse);
 }
 
 namespace {

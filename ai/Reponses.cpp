@@ -2,28 +2,26 @@
 // checked against what the shooter already knows.
 #include "ai/Reponses.h"
 
+#include "ai/Tireur.h"
 #include "game/Erreur.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Composition.h"
-
-namespace {
-const std::wstring Ras = L"RAS";
-}  // namespace
+#include "model/Tir.h"
 
 TErreur_qelmor Triche(const std::wstring& raison, TJoueur* tireur) {
     return TErreur_qelmor(Traduit(L"Tricheur!") + L" " + Traduit(raison), tireur);
 }
 
-std::wstring TJoueur::NoteEau(const TCase& c) {
+TRemarque TJoueur::NoteEau(const TCase& c) {
     // The shot was the last square left around the damaged ship.
     if (candidats.empty() && enChasse) throw Triche(L"Il y AVAIT quelque chose ici!", this);
     adversaire.grille.Case(c.colonne, c.ligne).etat = CaseEau;
-    return Ras;
+    return TRemarque();
 }
 
-std::wstring TJoueur::NoteTouche(const TCase& c, bool coule) {
+TRemarque TJoueur::NoteTouche(const TCase& c, bool coule) {
     TCase* q = &adversaire.grille.Case(c.colonne, c.ligne);
     int k = adversaire.GroupeVoisin(c.colonne, c.ligne);
     if (k == -1) {
@@ -45,7 +43,7 @@ std::wstring TJoueur::NoteTouche(const TCase& c, bool coule) {
     enChasse = true;
     // Said to be afloat, yet with nowhere left to extend.
     if (!coule && candidats.empty()) throw TErreur_qelmor(Traduit(L"Bien essayé !"), this);
-    return Ras;
+    return TRemarque();
 }
 
 bool TJoueur::RecolleFragments(int& k) {
@@ -74,7 +72,7 @@ bool TJoueur::RecolleFragments(int& k) {
     }
 }
 
-std::wstring TJoueur::NoteCoule(const TCase& c) {
+TRemarque TJoueur::NoteCoule(const TCase& c) {
     NoteTouche(c, true);
     const TBateau epave = TrouveBateau(adversaire.bateaux, c.colonne, c.ligne);
     if (epave.cases.empty()) throw Triche(L"Ce bateau n'existe pas", this);
@@ -86,5 +84,34 @@ std::wstring TJoueur::NoteCoule(const TCase& c) {
     coules.push_back(epave);
     // A sunk ship too long, or one size too many.
     if (!CompositionRespectee(coules)) throw Triche(L"Ce bateau n'existe pas", this);
-    return Ras;
+    return TRemarque();
+}
+
+TRemarque EnregistreReponse(TJoueur& tireur, const TCase& c, int code) {
+    TRemarque remarque;
+    switch (code) {
+        case AlEau:
+            remarque = tireur.NoteEau(c);
+            break;
+        case DejaTouche:
+        case DejaJoue:
+            remarque = TRemarque(Traduit(L"Nul! déjà jouée"));
+            break;
+        case Inutile:
+            tireur.NoteEau(c);
+            remarque = TRemarque(Traduit(L"Un bien mauvais coup!"));
+            break;
+        case Touche:
+            remarque = tireur.NoteTouche(c, false);
+            break;
+        case Coule:
+            remarque = tireur.NoteCoule(c);
+            break;
+        default:
+            // Anything above the known results counts as water.
+            if (code > Coule) remarque = tireur.NoteEau(c);
+            break;
+    }
+    tireur.Tireur().Entend(tireur, c, code);
+    return remarque;
 }

@@ -1,14 +1,18 @@
 #include "game/Joueur.h"
 
+#include "ai/Tireur.h"
 #include "game/FenetreJeu.h"
 #include "model/Hasard.h"
 #include "model/VueGrille.h"
 
-TJoueur::TJoueur(const std::wstring& n)
-    : nom(n), luiMeme(L"Lui même", CaseVide), adversaire(L"adversaire", CaseVide) {}
+TJoueur::TJoueur(const std::wstring& n) : TJoueur(n, TireurDuJeu()) {}
+
+TJoueur::TJoueur(const std::wstring& n, TTireur& t)
+    : nom(n), luiMeme(L"Lui même", CaseVide), adversaire(L"adversaire", CaseVide), tireur(&t) {}
 
 TJoueur& Joueur1() {
-    static TJoueur joueur(L"Machine1");
+    // The computer: it shoots at the level the player chose.
+    static TJoueur joueur(L"Machine1", TireurSelonNiveau());
     return joueur;
 }
 

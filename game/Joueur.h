@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "ai/Remarque.h"
 #include "model/Bateau.h"
 #include "model/Case.h"
 #include "model/Flottille.h"
+
+class TTireur;
 
 class TJoueur {
 public:
@@ -19,6 +22,7 @@ public:
     bool enChasse = false;
 
     explicit TJoueur(const std::wstring& nom);
+    TJoueur(const std::wstring& nom, TTireur& tireur);
     TJoueur(const TJoueur&) = delete;
     TJoueur& operator=(const TJoueur&) = delete;
 
@@ -32,8 +36,12 @@ public:
     void PlaceFlottille();
     void FlottilleAleatoire();
 
-    // Targeting: ai/Ciblage.h (the expert's choice in ai/Expert.h)
+    // Targeting: ai/Ciblage.h. How this side chooses its shots, asked by
+    // Reflechit and told every answer: ai/Tireur.h (the game's targeting
+    // unless given another).
     TCase Reflechit();
+    TTireur& Tireur() const { return *tireur; }
+    void PrendTireur(TTireur& t) { tireur = &t; }
     TCase ChoisitTir(const std::vector<TCase*>& candidats, bool chasse);
     void SimuleTouche(const TCase& c);
     // The search phase, before any enemy ship is damaged: ai/Recherche.h
@@ -42,12 +50,16 @@ public:
     // Copies of a side: ai/Copie.h
     void CopieVers(TJoueur& q) const;
 
-    // Answers, recorded and checked: ai/Reponses.h; each returns "RAS" or
-    // throws TErreur_qelmor. Learning after a game: ai/Apprentissage.h.
-    std::wstring NoteEau(const TCase& c);
-    std::wstring NoteTouche(const TCase& c, bool coule);
+    // Answers, recorded and checked: ai/Reponses.h; each gives what is left
+    // to tell the player, or throws TErreur_qelmor when the answer cannot be
+    // true. Learning after a game: ai/Apprentissage.h.
+    TRemarque NoteEau(const TCase& c);
+    TRemarque NoteTouche(const TCase& c, bool coule);
     bool RecolleFragments(int& k);
-    std::wstring NoteCoule(const TCase& c);
+    TRemarque NoteCoule(const TCase& c);
+
+private:
+    TTireur* tireur;
 };
 
 TJoueur& Joueur1();  // always the computer, "Machine1"

@@ -1,6 +1,7 @@
 // The answer to a shot, in both modes: logged, written into the shooter's
 // picture of the opponent, checked there, and the end of the game when the
 // picture holds a whole fleet or the answers cannot all be true.
+#include "ai/Reponses.h"
 #include "game/CoursPartie.h"
 #include "game/Erreur.h"
 #include "game/EtatPartie.h"
@@ -17,34 +18,11 @@ void TraiteReponse(const TCase& c, TJoueur& repondant, int code) {
     Fenetre().AjouteJournal(repondant.nom + Traduit(L" répond:") + NomResultat(code) + L"\n");
     MarqueTir(tireur, c);
     try {
-        std::wstring message = L"RAS";
-        switch (code) {
-            case AlEau:
-                message = tireur.NoteEau(c);
-                break;
-            case DejaTouche:
-            case DejaJoue:
-                message = Traduit(L"Nul! déjà jouée");
-                break;
-            case Inutile:
-                tireur.NoteEau(c);
-                message = Traduit(L"Un bien mauvais coup!");
-                break;
-            case Touche:
-                message = tireur.NoteTouche(c, false);
-                break;
-            case Coule:
-                message = tireur.NoteCoule(c);
-                break;
-            default:
-                // Anything above the known results counts as water.
-                if (code > Coule) message = tireur.NoteEau(c);
-                break;
-        }
+        const TRemarque remarque = EnregistreReponse(tireur, c, code);
         Fenetre().Redessine();
-        if (message != L"RAS") {
-            Fenetre().Message(message, L"Message");
-            Fenetre().AjouteJournal(message + L"\n");
+        if (!remarque.Vide()) {
+            Fenetre().Message(remarque.Texte(), L"Message");
+            Fenetre().AjouteJournal(remarque.Texte() + L"\n");
         }
         if (FlotteComplete(tireur.adversaire.bateaux)) FinDePartie(tireur);
     } catch (const TErreur_qelmor& erreur) {

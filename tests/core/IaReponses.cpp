@@ -22,7 +22,7 @@ protected:
 
     // The computer aims at the square (it leaves the hunt list, as when it
     // chooses it), then the answer is recorded as TraiteReponse does.
-    std::wstring Repond(const Coup& coup) {
+    TRemarque Repond(const Coup& coup) {
         TCase* q = &p.adversaire.grille.Case(coup.c, coup.l);
         for (auto it = p.candidats.begin(); it != p.candidats.end(); ++it)
             if (*it == q) {
@@ -42,7 +42,7 @@ protected:
     int Joue(const std::vector<Coup>& coups, std::wstring& message) {
         for (size_t i = 0; i < coups.size(); ++i) {
             try {
-                EXPECT_EQ(Repond(coups[i]), L"RAS");
+                EXPECT_TRUE(Repond(coups[i]).Vide()) << "nothing to report";
             } catch (const TErreur_qelmor& e) {
                 EXPECT_EQ(e.gagnant, &p) << "the shooter wins";
                 message = e.message;
@@ -138,7 +138,7 @@ TEST_F(IaReponses, UneEpaveEstEntoureeDeCasesInterditesDiagonalesComprises) {
 }
 
 TEST_F(IaReponses, UneToucheLanceLaChasseAutourDuGroupe) {
-    ASSERT_EQ(Repond({3, 3, Touche}), L"RAS");
+    ASSERT_TRUE(Repond({3, 3, Touche}).Vide());
     EXPECT_TRUE(p.enChasse);
     std::set<std::pair<int, int>> chasse;
     for (const TCase* c : p.candidats) {
@@ -147,7 +147,7 @@ TEST_F(IaReponses, UneToucheLanceLaChasseAutourDuGroupe) {
     }
     EXPECT_EQ(chasse, (std::set<std::pair<int, int>>{{2, 3}, {4, 3}, {3, 2}, {3, 4}}));
     // Once the ship has a line, only its two ends are tried.
-    ASSERT_EQ(Repond({4, 3, Touche}), L"RAS");
+    ASSERT_TRUE(Repond({4, 3, Touche}).Vide());
     chasse.clear();
     for (const TCase* c : p.candidats) chasse.insert({c->colonne, c->ligne});
     EXPECT_EQ(chasse, (std::set<std::pair<int, int>>{{2, 3}, {5, 3}}));
@@ -162,8 +162,8 @@ class IaDiagonale : public IaReponses, public ::testing::WithParamInterface<CasD
 
 TEST_P(IaDiagonale, UneToucheEnDiagonaleSuitLaRegle) {
     ChoisitRegles(10, static_cast<TForme>(GetParam().forme));
-    ASSERT_EQ(Repond({4, 4, Touche}), L"RAS");
-    ASSERT_EQ(Repond({5, 5, Touche}), L"RAS");
+    ASSERT_TRUE(Repond({4, 4, Touche}).Vide());
+    ASSERT_TRUE(Repond({5, 5, Touche}).Vide());
     EXPECT_EQ(Groupes(), GetParam().groupes);
 }
 
@@ -175,7 +175,7 @@ TEST_F(IaReponses, UneToucheEntreDeuxGroupesLesRecolleUneFois) {
     ASSERT_EQ(Joue({{2, 2, Touche}, {4, 2, Touche}}, message), -1);
     ASSERT_EQ(Groupes(), 2);
     fenetre_.journal.clear();
-    ASSERT_EQ(Repond({3, 2, Touche}), L"RAS");
+    ASSERT_TRUE(Repond({3, 2, Touche}).Vide());
     ASSERT_EQ(Groupes(), 1);
     EXPECT_EQ(p.adversaire.bateaux[0].taille, 3);
     EXPECT_EQ(fenetre_.journal, L"Navire fragmenté\n");
@@ -193,7 +193,7 @@ TEST_F(IaReponses, UnPontEntreTroisGroupesLesRecolleTous) {
     fenetre_.journal.clear();
     TDictionnaire::LangueCourante() = TLangue::Anglais;
     // (3, 3) touches all three under the free rule: one message per group merged.
-    ASSERT_EQ(Repond({3, 3, Touche}), L"RAS");
+    ASSERT_TRUE(Repond({3, 3, Touche}).Vide());
     ASSERT_EQ(Groupes(), 1);
     EXPECT_EQ(p.adversaire.bateaux[0].taille, 4);
     EXPECT_EQ(fenetre_.journal, L"Broken ship\nBroken ship\n");
@@ -215,7 +215,7 @@ TEST_F(IaReponses, RecolleFragmentsAbaisseLIndiceDuGroupeGarde) {
 }
 
 TEST_F(IaReponses, UneEauAvantToutTirEstNotee) {
-    ASSERT_EQ(Repond({0, 0, AlEau}), L"RAS");
+    ASSERT_TRUE(Repond({0, 0, AlEau}).Vide());
     EXPECT_EQ(Etat(0, 0), CaseEau);
     EXPECT_FALSE(p.enChasse);
 }

@@ -2,7 +2,8 @@
 
 #include <time.h>
 
-#include "ai/Expert.h"
+#include "ai/Reponses.h"
+#include "ai/Tireur.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
 #include "game/Erreur.h"
@@ -83,7 +84,7 @@ double CpuMs() {
 }
 }  // namespace
 
-int TirsDuJeu(const TFlotte& flotte, const TPersonnalite& modele, bool expert, std::vector<double>* durees) {
+int TirsDuJeu(const TFlotte& flotte, const TPersonnalite& modele, TTireur& choix, std::vector<double>* durees) {
     TJoueur& tireur = Joueur1();
     TJoueur& cible = Joueur2();
     tireur.Reinitialise();
@@ -92,8 +93,8 @@ int TirsDuJeu(const TFlotte& flotte, const TPersonnalite& modele, bool expert, s
     Pose(tireur.luiMeme, flotte);
     Pose(cible.luiMeme, flotte);
     tireur.adversaire.personnalite = modele;
-    const bool avant = AdversaireExpert();
-    AdversaireExpert() = expert;
+    TTireur& avant = tireur.Tireur();
+    tireur.PrendTireur(choix);
     int tirs = 0;
     const int plafond = 2 * TailleGrille * TailleGrille;
     try {
@@ -102,18 +103,12 @@ int TirsDuJeu(const TFlotte& flotte, const TPersonnalite& modele, bool expert, s
             const TCase c = tireur.Reflechit();
             if (durees) durees->push_back(CpuMs() - debut);
             ++tirs;
-            switch (ResoudTir(c.colonne, c.ligne, cible.luiMeme, tireur.adversaire)) {
-                case Touche: tireur.NoteTouche(c, false); break;
-                case Coule: tireur.NoteCoule(c); break;
-                case DejaTouche:
-                case DejaJoue: break;
-                default: tireur.NoteEau(c); break;
-            }
+            EnregistreReponse(tireur, c, ResoudTir(c.colonne, c.ligne, cible.luiMeme, tireur.adversaire));
         }
     } catch (const TErreur_qelmor&) {
         tirs = plafond;  // truthful answers never get here
     }
-    AdversaireExpert() = avant;
+    tireur.PrendTireur(avant);
     tireur.Reinitialise();
     cible.Reinitialise();
     return tirs;

@@ -6,6 +6,8 @@
 #include "ai/Densite.h"
 #include "personalities/Personnalite.h"
 
+class TTireur;
+
 using TFlotte = std::vector<TMasque>;  // one mask per ship
 
 // Uniform random legal fleets: every legal fleet equally likely (whole
@@ -16,11 +18,12 @@ TFlotte PlaceurJeu(const TPersonnalite& record);
 // A record whose draw always gives the class (c, m), whatever it learns.
 TPersonnalite RecordHabituel(int c, int m);
 
-// Shots the game's targeting (or the expert level) takes to sink the fleet,
-// with `modele` as its opponent model, kept as it is: nothing is learned
-// during the measure. Rules and generator as set by the caller.
-// Each decision's CPU time in milliseconds goes to `durees` when given.
-int TirsDuJeu(const TFlotte& flotte, const TPersonnalite& modele, bool expert, std::vector<double>* durees = nullptr);
+// Shots `tireur` takes, as the first side's shooter, to sink the fleet, with
+// `modele` as its opponent model, kept as it is: nothing is learned during
+// the measure. Rules and generator as set by the caller. Each decision's CPU
+// time in milliseconds goes to `durees` when given.
+int TirsDuJeu(const TFlotte& flotte, const TPersonnalite& modele, TTireur& tireur,
+              std::vector<double>* durees = nullptr);
 
 // The opponent model Machine1 builds over a series of `parties` machine
 // games against a player placing with `record`, starting from a fresh model.

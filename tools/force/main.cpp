@@ -17,6 +17,7 @@
 #include "Placeurs.h"
 #include "Tireurs.h"
 #include "ai/Expert.h"
+#include "ai/Tireur.h"
 #include "game/ChoixRegles.h"
 #include "model/Hasard.h"
 
@@ -182,11 +183,12 @@ TSerieForce Serie(const TOptionsForce& o, unsigned graineSerie, int cote, int fo
         r.lignes.push_back(ligne);
     }
     auto jeu = [&](const std::string& nom, bool expert, const TPersonnalite& modele, int premier, int dernier) {
+        TTireur& tireur = expert ? TireurExpert() : TireurDuJeu();
         std::array<TTirs, 3> ligne;
         for (int p = premier; p <= dernier; ++p) {
             FixeGraine(graine + 17u * static_cast<unsigned>(p + 1));
             for (const TFlotte& f : placeurs[p])
-                ligne[static_cast<size_t>(p)].push_back(TirsDuJeu(f, modele, expert, expert ? &r.durees : nullptr));
+                ligne[static_cast<size_t>(p)].push_back(TirsDuJeu(f, modele, tireur, expert ? &r.durees : nullptr));
             r.parties += static_cast<long>(placeurs[p].size());
         }
         r.noms.push_back(nom);
