@@ -6,11 +6,11 @@
 #include <map>
 
 #include "ai/Qualite.h"
+#include "model/Bateau.h"
+#include "model/Composition.h"
 
 namespace {
 constexpr int EssaisAuHasard = 32;  // random picks of a place before a full scan
-
-int IndiceTaille(int cote) { return cote == 10 ? 1 : cote == 12 ? 2 : 0; }
 
 // Squares of a set, split into pieces whose squares touch, diagonals included.
 std::vector<TMasque> Morceaux(const TEmplacements& t, TMasque reste) {
@@ -261,8 +261,15 @@ TEmplacement DecritEmplacement(const TEmplacements& t, const TMasque& cases) {
         if (x || y) ++e.auBord, bord = true;
         if (x && y) coin = true;
     });
-    e.classe = coin ? 1 : bord ? 2 : t.forme == 0 ? 3 : 4;
+    e.classe = ClassePosition(coin, bord, static_cast<TForme>(t.forme));
     return e;
+}
+
+std::array<int, 5> FlotteEntiere(int cote) {
+    const auto composition = CompositionDe(cote);
+    std::array<int, 5> restants{};
+    for (size_t s = 1; s < restants.size(); ++s) restants[s] = composition[s - 1];
+    return restants;
 }
 
 std::pair<int, int> ClasseFlotte(const std::vector<const TEmplacement*>& bateaux, int cote, int forme) {
@@ -272,16 +279,16 @@ std::pair<int, int> ClasseFlotte(const std::vector<const TEmplacement*>& bateaux
     int taille = 0, auBord = 0;
     TMasque navires, abords;
     for (const TEmplacement* b : bateaux) {
-        etale += (b->taille + 1.68) * b->classe * 0.85;
-        serre += (b->taille + 0.48) * b->classe * 0.7;
+        etale += HaloEtaleBateau(b->taille, b->classe);
+        serre += HaloSerreBateau(b->taille, b->classe);
         taille += b->taille;
         auBord += b->auBord;
         navires |= b->cases;
         abords |= b->abords;
     }
     const double halo = abords.Sauf(navires).Compte();
-    const double x = 5 * serre * (etale - halo) / ((etale - serre + 0.001) * (halo + 0.001));
-    const double y = auBord / (taille + 0.001) * 5 + 0.5;
+    const double x = CompacteBrute(etale, serre, halo);
+    const double y = MarginaleBrute(auBord, taille);
     const int indice = IndiceTaille(cote);
     const TForme regle = static_cast<TForme>(forme);  // the expert keeps the shape's number
     return {NiveauQualite(EchelleQualite(indice, regle, true, x)),
@@ -413,7 +420,7 @@ const std::array<std::array<double, 5>, 5>& ClassesDeBase(int cote, int forme) {
     k.cote = cote;
     k.forme = forme;
     k.inconnu = Emplacements(cote, forme).grille;
-    k.restants = cote == 5 ? std::array<int, 5>{0, 2, 1, 1, 0} : std::array<int, 5>{0, 4, 3, 2, 1};
+    k.restants = FlotteEntiere(cote);
     const TPreparation p = Prepare(k);
     TAlea alea(0x5157ull + static_cast<uint64_t>(cote * 3 + forme));
     std::array<std::array<double, 5>, 5> frequences{};

@@ -19,6 +19,10 @@ struct TConnaissance {
     std::array<int, 5> restants{};  // ships afloat of each size (index = size)
 };
 
+// The ships afloat of each size (index = size) before any shot on a grid of
+// that side: its whole fleet.
+std::array<int, 5> FlotteEntiere(int cote);
+
 // How likely each layout class (compact level, marginal level) is, relative
 // to how often random legal fleets fall in it: 1 everywhere is no prior.
 struct TPoidsClasses {

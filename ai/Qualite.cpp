@@ -15,13 +15,25 @@ const std::array<std::pair<int32_t, int32_t>, 18> BornesQualite = {{
     {0, 2}, {0, 5}, {1, 4}, {0, 5}, {0, 4}, {0, 5},
 }};
 
-int IndiceTailleGrille() {
-    switch (TailleGrille) {
+int IndiceTaille(int cote) {
+    switch (cote) {
         case 10: return 1;
         case 12: return 2;
         default: return 0;
     }
 }
+
+int IndiceTailleGrille() { return IndiceTaille(TailleGrille); }
+
+double HaloEtaleBateau(int taille, int classe) { return (taille + 1.68) * classe * 0.85; }
+
+double HaloSerreBateau(int taille, int classe) { return (taille + 0.48) * classe * 0.7; }
+
+double CompacteBrute(double etale, double serre, double halo) {
+    return 5 * serre * (etale - halo) / ((etale - serre + 0.001) * (halo + 0.001));
+}
+
+double MarginaleBrute(int auBord, int taille) { return auBord / (taille + 0.001) * 5 + 0.5; }
 
 double AdoucitBornes(double v) {
     constexpr double n = NbNiveaux - 2;
@@ -40,13 +52,13 @@ double EchelleQualite(int indiceTaille, TForme forme, bool compacte, double x) {
 
 double TFlottille::HaloEtale() const {
     double somme = 0;
-    for (const TBateau& b : bateaux) somme += (b.taille + 1.68) * b.ClassePosition() * 0.85;
+    for (const TBateau& b : bateaux) somme += HaloEtaleBateau(b.taille, b.ClassePosition());
     return somme;
 }
 
 double TFlottille::HaloSerre() const {
     double somme = 0;
-    for (const TBateau& b : bateaux) somme += (b.taille + 0.48) * b.ClassePosition() * 0.7;
+    for (const TBateau& b : bateaux) somme += HaloSerreBateau(b.taille, b.ClassePosition());
     return somme;
 }
 
@@ -82,10 +94,7 @@ double TFlottille::ValeurCompacte() const {
     const double a = HaloEtale();
     const double b = HaloSerre();
     const double c = Halo();
-    // The real halo placed between the halo of ships standing apart (a) and
-    // the halo of ships standing close (b).
-    const double x = 5 * b * (a - c) / ((a - b + 0.001) * (c + 0.001));
-    return EchelleQualite(IndiceTailleGrille(), FormeBateaux, true, x);
+    return EchelleQualite(IndiceTailleGrille(), FormeBateaux, true, CompacteBrute(a, b, c));
 }
 
 double TFlottille::ValeurMarginale() const {
@@ -96,6 +105,5 @@ double TFlottille::ValeurMarginale() const {
         for (const TCase* c : b.cases)
             if (c->EstAuBord()) ++auBord;
     }
-    const double x = auBord / (taille + 0.001) * 5 + 0.5;
-    return EchelleQualite(IndiceTailleGrille(), FormeBateaux, false, x);
+    return EchelleQualite(IndiceTailleGrille(), FormeBateaux, false, MarginaleBrute(auBord, taille));
 }

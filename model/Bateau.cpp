@@ -65,12 +65,19 @@ bool TBateau::EstCoule() const {
     return true;
 }
 
+int ClassePosition(bool dansUnCoin, bool auBord, TForme forme) {
+    if (dansUnCoin) return 1;
+    if (auBord) return 2;
+    return forme == TForme::Droite ? 3 : 4;
+}
+
 int TBateau::ClassePosition() const {
-    for (const TCase* c : cases)
-        if (c->EstDansUnCoin()) return 1;
-    for (const TCase* c : cases)
-        if (c->EstAuBord()) return 2;
-    return FormeBateaux == TForme::Droite ? 3 : 4;
+    bool coin = false, bord = false;
+    for (const TCase* c : cases) {
+        coin = coin || c->EstDansUnCoin();
+        bord = bord || c->EstAuBord();
+    }
+    return ::ClassePosition(coin, bord, FormeBateaux);
 }
 
 void TBateau::ReporteSur(TBateau& cible) const {

@@ -33,6 +33,10 @@ public:
     void Reunion(const TBateau& b);
 };
 
+// The position class of a ship: 1 with a square in a corner, else 2 with one
+// on the edge, else 3 for straight ships and 4 for bent or free ones.
+int ClassePosition(bool dansUnCoin, bool auBord, TForme forme);
+
 // Squares next to the ship under a shape rule, in the given state, shuffled.
 std::vector<TCase*> CasesVoisines(TGrille& grille, const TBateau& bateau, TForme forme, int32_t etat);
 // The same set, in the order of the steps, for callers that never read the order.

@@ -8,9 +8,13 @@ TForme FormeBateaux = TForme::Droite;
 std::array<int32_t, 4> CompositionAttendue = {4, 3, 2, 1};  // the 10-square fleet
 int32_t NombreTailles = 4;
 
+std::array<int32_t, 4> CompositionDe(int cote) {
+    if (cote == 10 || cote == 12) return {4, 3, 2, 1};
+    return {2, 1, 1, 0};
+}
+
 void DefinitComposition() {
-    if (TailleGrille == 10 || TailleGrille == 12) CompositionAttendue = {4, 3, 2, 1};
-    else CompositionAttendue = {2, 1, 1, 0};
+    CompositionAttendue = CompositionDe(TailleGrille);
     NombreTailles = 0;
     for (int i = 0; i < 4; ++i)
         if (CompositionAttendue[static_cast<size_t>(i)] != 0) NombreTailles = i + 1;

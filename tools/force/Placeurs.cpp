@@ -25,7 +25,7 @@ struct TOccupationMasque {
 
 TFlotte PlaceurUniforme(int cote, int forme, TAlea& alea) {
     const TEmplacements& t = Emplacements(cote, forme);
-    const std::array<int, 5> compo = cote == 5 ? std::array<int, 5>{0, 2, 1, 1, 0} : std::array<int, 5>{0, 4, 3, 2, 1};
+    const std::array<int, 5> compo = FlotteEntiere(cote);
     std::vector<int> tailles;
     for (int s = 4; s >= 1; --s)
         for (int n = 0; n < compo[static_cast<size_t>(s)]; ++n) tailles.push_back(s);

@@ -59,7 +59,7 @@ TConnaissance ConnaissanceInitiale(int cote, int forme) {
     k.cote = cote;
     k.forme = forme;
     k.inconnu = Emplacements(cote, forme).grille;
-    k.restants = cote == 5 ? std::array<int, 5>{0, 2, 1, 1, 0} : std::array<int, 5>{0, 4, 3, 2, 1};
+    k.restants = FlotteEntiere(cote);
     return k;
 }
 
