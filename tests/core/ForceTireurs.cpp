@@ -2,7 +2,13 @@
 // small cases whose answer is known.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "PartieEtat.h"
 #include "Tireurs.h"
+#include "ai/Reponses.h"
+#include "ai/Tireur.h"
+#include "model/Tir.h"
 
 namespace essais_force_tireurs {
 
@@ -40,19 +46,34 @@ TEST(ForceTireurs, LaDensiteFinitLeBateauTouche) {
     }
 }
 
-TEST(ForceTireurs, LaPariteNeTireLesDeuxCouleursQueQuandIlLeFaut) {
-    // Ships of two and three squares, every answer water: the 13 squares of
-    // one colour first, then only the other.
-    TConnaissance k = ConnaissanceInitiale(5, 0);
-    k.restants = {0, 0, 1, 1, 0};
-    const std::vector<TMasque> aucune;
-    TAlea alea(3);
-    for (int tir = 0; tir < 25; ++tir) {
-        const int i = TirReference(TTireurReference::Parite, k, alea);
-        ASSERT_TRUE(k.inconnu.Contient(i));
-        const int couleur = (TMasque::Colonne(i) + TMasque::Ligne(i)) % 2;
-        EXPECT_EQ(couleur, tir < 13 ? 0 : 1) << "shot " << tir;
-        NoteReponse(k, aucune, i, Reponse(aucune, TMasque(), i));
+TEST(ForceTireurs, LaPariteNeTireLeResteQueQuandIlLeFaut) {
+    // Ships of two and three squares, every answer water: first every square
+    // of the pattern a ship of two squares cannot avoid, then only the rest.
+    // Straight and bent: the colour without the corners (12 of 25 squares);
+    // free, corner to corner too: all but the 9 of even column and row.
+    struct Cas {
+        int forme, motif;
+        bool (*dansLeMotif)(int c, int l);
+    };
+    const Cas cas[] = {{0, 12, [](int c, int l) { return (c + l) % 2 == 1; }},
+                       {1, 12, [](int c, int l) { return (c + l) % 2 == 1; }},
+                       {2, 16, [](int c, int l) { return c % 2 == 1 || l % 2 == 1; }}};
+    for (const Cas& r : cas) {
+        SCOPED_TRACE(r.forme);
+        TConnaissance k = ConnaissanceInitiale(5, r.forme);
+        k.restants = {0, 0, 1, 1, 0};
+        EXPECT_EQ(MotifParite(k).Compte(), r.motif);
+        TAlea alea(3);
+        for (int tir = 0; tir < 25; ++tir) {
+            const int i = TirReference(TTireurReference::Parite, k, alea);
+            ASSERT_TRUE(k.inconnu.Contient(i));
+            EXPECT_EQ(r.dansLeMotif(TMasque::Colonne(i), TMasque::Ligne(i)), tir < r.motif) << "shot " << tir;
+            k.inconnu.Retire(i);  // water
+        }
+        // Only one-square ships left: no square is worth more than another.
+        k = ConnaissanceInitiale(5, r.forme);
+        k.restants = {0, 2, 0, 0, 0};
+        EXPECT_TRUE(MotifParite(k).Vide());
     }
 }
 
@@ -71,36 +92,37 @@ TEST(ForceTireurs, ChasseCibleSuitLaLigneDesTouches) {
         }
 }
 
-TEST(ForceTireurs, ChaqueTireurCouleTouteLaFlotteSansRetirer) {
-    // A whole 10-square fleet sunk by each shooter, never a square twice.
-    const std::vector<TMasque> flotte = [] {
-        std::vector<TMasque> f;
-        const int bateaux[][3] = {{0, 0, 4}, {0, 2, 3}, {5, 2, 3}, {0, 4, 2}, {3, 4, 2},
-                                  {6, 4, 2}, {0, 6, 1}, {2, 6, 1}, {4, 6, 1}, {6, 6, 1}};
-        for (const auto& b : bateaux) {
-            TMasque m;
-            for (int i = 0; i < b[2]; ++i) m.Ajoute(Indice(b[0] + i, b[1]));
-            f.push_back(m);
+class ForceTireursEnJeu : public TPartieTest {
+protected:
+    ~ForceTireursEnJeu() override { Joueur1().PrendTireur(TireurSelonNiveau()); }
+};
+
+TEST_F(ForceTireursEnJeu, ChaqueTireurCouleTouteLaFlotteSansRetirer) {
+    // Each reference shooter, as the first side's shooter, sinks whole fleets
+    // under every shape rule, never shooting a square it knows, its answers
+    // recorded and checked by the game.
+    for (int forme = 0; forme < 3; ++forme)
+        for (TTireurReference t : {TTireurReference::Hasard, TTireurReference::ChasseCible, TTireurReference::Parite,
+                                   TTireurReference::Densite}) {
+            SCOPED_TRACE(std::string(NomTireur(t)) + ", shape " + std::to_string(forme));
+            ChoisitRegles(10, static_cast<TForme>(forme));
+            FixeGraine(50u + static_cast<unsigned>(forme));
+            TJoueur& p = Joueur1();
+            p.Reinitialise();
+            Joueur2().Reinitialise();
+            p.FlottilleAleatoire();
+            Joueur2().FlottilleAleatoire();
+            p.PrendTireur(TireurReference(t));
+            int tirs = 0;
+            while (!FlotteComplete(p.adversaire.bateaux) && tirs < 100) {
+                const TCase c = p.Reflechit();
+                ASSERT_EQ(p.adversaire.grille.Case(c.colonne, c.ligne).etat, CaseVide) << "shot " << tirs;
+                ++tirs;
+                ASSERT_NO_THROW(
+                    EnregistreReponse(p, c, ResoudTir(c.colonne, c.ligne, Joueur2().luiMeme, p.adversaire)));
+            }
+            EXPECT_TRUE(FlotteComplete(p.adversaire.bateaux)) << tirs << " shots";
         }
-        return f;
-    }();
-    for (TTireurReference t : {TTireurReference::Hasard, TTireurReference::ChasseCible, TTireurReference::Parite,
-                               TTireurReference::Densite}) {
-        SCOPED_TRACE(NomTireur(t));
-        TConnaissance k = ConnaissanceInitiale(10, 0);
-        TMasque touchees;
-        TAlea alea(5);
-        int tirs = 0;
-        while (k.coules.size() < flotte.size() && tirs < 100) {
-            const int i = TirReference(t, k, alea);
-            ASSERT_TRUE(k.inconnu.Contient(i));
-            const int code = Reponse(flotte, touchees, i);
-            if (code) touchees.Ajoute(i);
-            NoteReponse(k, flotte, i, code);
-            ++tirs;
-        }
-        EXPECT_EQ(k.coules.size(), flotte.size());
-    }
 }
 
 }  // namespace essais_force_tireurs

@@ -1,6 +1,12 @@
 #include "Tireurs.h"
 
 #include <algorithm>
+#include <climits>
+
+#include "ai/Expert.h"
+#include "ai/Tireur.h"
+#include "game/Joueur.h"
+#include "model/Hasard.h"
 
 namespace {
 // A damaged ship is finished before any other square is looked at.
@@ -63,6 +69,28 @@ TConnaissance ConnaissanceInitiale(int cote, int forme) {
     return k;
 }
 
+TMasque MotifParite(const TConnaissance& k) {
+    bool grands = false;
+    for (int s = 2; s <= 4; ++s) grands = grands || k.restants[static_cast<size_t>(s)] > 0;
+    TMasque motif;
+    if (!grands) return motif;
+    const TMasque grille = Emplacements(k.cote, k.forme).grille;
+    if (k.forme == 2) {
+        // Two squares touching, corners too, always hold one outside the
+        // squares of even column and row.
+        grille.PourChaque([&](int i) {
+            if (TMasque::Colonne(i) % 2 != 0 || TMasque::Ligne(i) % 2 != 0) motif.Ajoute(i);
+        });
+        return motif;
+    }
+    // Two squares side by side are of both colours; on an odd grid the
+    // colour of the corners has one square more.
+    grille.PourChaque([&](int i) {
+        if ((TMasque::Colonne(i) + TMasque::Ligne(i)) % 2 == 1) motif.Ajoute(i);
+    });
+    return motif;
+}
+
 std::vector<double> DensiteIndependante(const TConnaissance& k) {
     const TEmplacements& t = Emplacements(k.cote, k.forme);
     std::vector<double> score(144, 0.0);
@@ -96,42 +124,43 @@ int TirReference(TTireurReference t, const TConnaissance& k, TAlea& alea) {
         if (!suites.Vide()) return AuHasard(suites, alea);
     }
     if (t == TTireurReference::Parite) {
-        // One colour of the board while every ship afloat covers both.
-        int plusPetit = 5;
-        for (int s = 4; s >= 1; --s)
-            if (k.restants[static_cast<size_t>(s)] > 0) plusPetit = s;
-        if (plusPetit >= 2) {
-            TMasque couleur;
-            k.inconnu.PourChaque([&](int i) {
-                if ((TMasque::Colonne(i) + TMasque::Ligne(i)) % 2 == 0) couleur.Ajoute(i);
-            });
-            if (!couleur.Vide()) return AuHasard(couleur, alea);
-        }
+        // The pattern first, then the squares only one-square ships can hold.
+        const TMasque motif = MotifParite(k) & k.inconnu;
+        if (!motif.Vide()) return AuHasard(motif, alea);
     }
     return AuHasard(k.inconnu, alea);
 }
 
-int Reponse(const std::vector<TMasque>& flotte, const TMasque& touchees, int i) {
-    for (const TMasque& b : flotte)
-        if (b.Contient(i)) {
-            TMasque apres = touchees;
-            apres.Ajoute(i);
-            return b.Inclus(apres) ? 5 : 4;
-        }
-    return 0;
-}
+namespace {
+class TTireurDeReference : public TTireur {
+public:
+    explicit TTireurDeReference(TTireurReference t) : type(t) {}
+    TCase Choisit(TJoueur& p) override {
+        TConnaissance k;
+        // A picture the composition does not allow comes only from lies:
+        // the game's own targeting then finds them.
+        if (!ConnaissanceDe(p, k)) return TireurDuJeu().Choisit(p);
+        TAlea alea(static_cast<uint64_t>(EntierAuHasard(0, INT_MAX)) * 0x2545F4914F6CDD1Dull + 1);
+        const int i = TirReference(type, k, alea);
+        if (i < 0) return TireurDuJeu().Choisit(p);
+        const int colonne = TMasque::Colonne(i), ligne = TMasque::Ligne(i);
+        // The hunt list keeps meaning "squares around the damaged ship not tried yet".
+        auto& liste = p.candidats;
+        liste.erase(std::remove_if(liste.begin(), liste.end(),
+                                   [&](const TCase* c) { return c->colonne == colonne && c->ligne == ligne; }),
+                    liste.end());
+        return p.adversaire.grille.Case(colonne, ligne);
+    }
 
-void NoteReponse(TConnaissance& k, const std::vector<TMasque>& flotte, int i, int code) {
-    k.inconnu.Retire(i);
-    if (code == 0) return;
-    k.touche.Ajoute(i);
-    if (code != 5) return;
-    for (const TMasque& b : flotte)
-        if (b.Contient(i)) {
-            k.coules.push_back(b);
-            k.touche = k.touche.Sauf(b);
-            --k.restants[static_cast<size_t>(b.Compte())];
-            // Nothing stands around a wreck.
-            k.inconnu = k.inconnu.Sauf(Emplacements(k.cote, k.forme).Abords(b));
-        }
+private:
+    TTireurReference type;
+};
+}  // namespace
+
+TTireur& TireurReference(TTireurReference t) {
+    static TTireurDeReference tireurs[] = {TTireurDeReference(TTireurReference::Hasard),
+                                           TTireurDeReference(TTireurReference::ChasseCible),
+                                           TTireurDeReference(TTireurReference::Parite),
+                                           TTireurDeReference(TTireurReference::Densite)};
+    return tireurs[static_cast<int>(t)];
 }

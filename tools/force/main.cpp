@@ -106,21 +106,6 @@ double CpuSecondes() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-int TirsReference(TTireurReference t, const TFlotte& flotte, int cote, int forme, TAlea& alea) {
-    TConnaissance k = ConnaissanceInitiale(cote, forme);
-    TMasque touchees;
-    int tirs = 0;
-    while (k.coules.size() < flotte.size() && tirs < cote * cote) {
-        const int i = TirReference(t, k, alea);
-        if (i < 0) break;
-        const int code = Reponse(flotte, touchees, i);
-        if (code) touchees.Ajoute(i);
-        NoteReponse(k, flotte, i, code);
-        ++tirs;
-    }
-    return tirs;
-}
-
 const char* NomForme(int f) { return f == 0 ? "straight" : f == 1 ? "bent" : "free"; }
 
 void Ligne(const std::string& tireur, const std::vector<std::string>& cellules) {
@@ -169,12 +154,12 @@ TSerieForce Serie(const TOptionsForce& o, unsigned graineSerie, int cote, int fo
     for (TTireurReference t : References) {
         std::array<TTirs, 3> ligne;
         for (int p = 0; p < 3; ++p) {
-            TAlea alea(graine * 7919u + static_cast<unsigned>(static_cast<int>(t) * 3 + p));
+            FixeGraine(graine * 7919u + static_cast<unsigned>(static_cast<int>(t) * 3 + p));
             // Each reference plays a fleet `essais` times with its own draws:
             // its mean on the fleets is then known closely for little time.
             for (const TFlotte& f : placeurs[p]) {
                 double somme = 0;
-                for (int e = 0; e < o.essais; ++e) somme += TirsReference(t, f, cote, forme, alea);
+                for (int e = 0; e < o.essais; ++e) somme += TirsDuJeu(f, frais, TireurReference(t));
                 ligne[static_cast<size_t>(p)].push_back(somme / o.essais);
             }
             r.parties += static_cast<long>(placeurs[p].size()) * o.essais;
