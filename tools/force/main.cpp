@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Optimum.h"
 #include "Placeurs.h"
 #include "Tireurs.h"
 #include "ai/Expert.h"
@@ -26,7 +27,7 @@ const char* const Usage =
     "usage: quelmor-force [--games N] [--series N] [--seed N] [--grids 10,12,5] [--shapes 0,1,2]\n"
     "                     [--placers 0,1,2] [--train N] [--habit C,M] [--fleets N] [--confidence X]\n"
     "                     [--learned-confidence X] [--games-seen N] [--neighbours X] [--lean X]\n"
-    "                     [--keep X] [--reference-runs N]\n"
+    "                     [--keep X] [--reference-runs N] [--optimum 0,1]\n"
     "  --games N       fleets per placer and rules (1000)\n"
     "  --series N      independent series of --games fleets each, seeded from --seed and their\n"
     "                  number: the mean of their means, its standard error and each series (1)\n"
@@ -41,7 +42,9 @@ const char* const Usage =
     "  --games-seen N  games seen by which the share is halfway between the two (20)\n"
     "  --neighbours X  how much the expert's search shuns squares with many unknown neighbours (0.8)\n"
     "  --lean X        how far the expert's drawn fleets lean toward the likely edge share (1)\n"
-    "  --keep X        draws the expert keeps from shot to shot after a miss, times its fresh ones (4; 0 none)\n";
+    "  --keep X        draws the expert keeps from shot to shot after a miss, times its fresh ones (4; 0 none)\n"
+    "  --optimum 0,1   first the fewest shots any shooter can take on average on the 5-square grid\n"
+    "                  against uniform layouts, exactly, for these shapes (minutes, and gigabytes)\n";
 
 struct TOptionsForce {
     int parties = 1000;
@@ -53,6 +56,7 @@ struct TOptionsForce {
     int series = 1;
     int essais = 1;  // games of each reference shooter on a fleet
     std::vector<int> placeurs{0, 1, 2};  // the columns measured
+    std::vector<int> optimum;             // shapes of the 5-square optimum
 };
 
 std::vector<int> Liste(const char* texte) {
@@ -344,6 +348,7 @@ int main(int argc, char** argv) {
         else if (nom == "--grids") o.grilles = Liste(v);
         else if (nom == "--shapes") o.formes = Liste(v);
         else if (nom == "--placers") o.placeurs = Liste(v);
+        else if (nom == "--optimum") o.optimum = Liste(v);
         else if (nom == "--series") o.series = std::max(1, std::atoi(v));
         else if (nom == "--reference-runs") o.essais = std::max(1, std::atoi(v));
         else if (nom == "--train") o.entrainement = std::max(0, std::atoi(v));
@@ -372,11 +377,20 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "quelmor-force: --grids wants 5, 10 or 12\n");
             return 2;
         }
-    for (int f : o.formes)
-        if (f < 0 || f > 2) {
-            std::fprintf(stderr, "quelmor-force: --shapes wants 0, 1 or 2\n");
-            return 2;
-        }
+    for (const auto* formes : {&o.formes, &o.optimum})
+        for (int f : *formes)
+            if (f < 0 || f > 2) {
+                std::fprintf(stderr, "quelmor-force: --shapes and --optimum want 0, 1 or 2\n");
+                return 2;
+            }
+    for (int f : o.optimum) {
+        const double debut = CpuSecondes();
+        const TOptimum r = OptimumCinqCases(f);
+        std::printf("Optimum, 5 squares, %s ships: %.4f shots on average over the %ld legal fleets, each as "
+                    "likely (%ld positions kept, CPU %.0f s)\n",
+                    NomForme(f), r.tirs, r.flottes, r.etats, CpuSecondes() - debut);
+        std::fflush(stdout);
+    }
     if (o.series == 1)
         std::printf("Shots to sink a whole fleet: mean ± sd (median; p10–p90), %d fleets per cell, seed %u\n",
                     o.parties, o.graine);
