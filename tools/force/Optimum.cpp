@@ -109,11 +109,16 @@ public:
         if (trouve != memoire.end()) {
             if (trouve->second.exacte || trouve->second.valeur >= borne) return trouve->second.valeur;
         }
-        // The shots by the least they can cost, the cheapest first.
+        // The squares most likely hit first: a shot costs at least one, less
+        // its chance of a hit, above what is left to hit.
+        std::array<int, 25> sur{};
+        int reste = 0;
+        for (int f : possibles) Ajoute(sur, reste, flottes[static_cast<size_t>(f)].navires & ~touches);
+        const double n = static_cast<double>(possibles.size());
         std::vector<std::pair<double, int>> ordre;
         for (uint32_t b = quelquePart; b; b &= b - 1) {
             const int x = __builtin_ctz(b);
-            ordre.push_back({PlancherCoup(possibles, touches, x), x});
+            ordre.push_back({1 + reste / n - sur[static_cast<size_t>(x)] / n, x});
         }
         std::sort(ordre.begin(), ordre.end());
         double meilleure = borne;
@@ -166,23 +171,6 @@ private:
         return Plancher(sur, static_cast<int>(possibles.size()), reste);
     }
 
-    // The least a shot at x can cost: one, and the least of each answer.
-    double PlancherCoup(const std::vector<int>& possibles, uint32_t touches, int x) const {
-        const uint32_t bit = uint32_t{1} << x;
-        std::array<std::array<int, 25>, 3> sur{};
-        std::array<int, 3> n{}, reste{};
-        for (int f : possibles) {
-            const TFlotteCinq& flotte = flottes[static_cast<size_t>(f)];
-            const size_t a = Reponse(flotte, touches, bit);
-            ++n[a];
-            Ajoute(sur[a], reste[a], flotte.navires & ~(touches | bit));
-        }
-        double somme = 1;
-        for (size_t a = 0; a < 3; ++a)
-            somme += static_cast<double>(n[a]) / static_cast<double>(possibles.size()) * Plancher(sur[a], n[a], reste[a]);
-        return somme;
-    }
-
     // 0 water, 1 hit, 2 sunk.
     static size_t Reponse(const TFlotteCinq& flotte, uint32_t touches, uint32_t bit) {
         if (!(flotte.navires & bit)) return 0;
@@ -211,6 +199,8 @@ private:
             plancher[a] = Reste(reponses[a], apres[a]);
             reste += part[a] * plancher[a];
         }
+        // Not even the least each answer can cost keeps the shot below the bound.
+        if (1 + reste >= borne) return 1 + reste;
         double somme = 1;
         for (size_t a = 0; a < 3; ++a) {
             if (reponses[a].empty()) continue;
