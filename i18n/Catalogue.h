@@ -15,5 +15,7 @@ void RemplitCatalogueFlotte(TDictionnaire& d);
 // Among the added rows: the recovery of an unsaved session, Open's
 // refusals, the bound on players.
 void RemplitCatalogueRecuperation(TDictionnaire& d);
+// One writer per profile, and the recoveries kept apart (CatalogueEcrivains.cpp).
+void RemplitCatalogueEcrivains(TDictionnaire& d);
 // Among the added rows: the texts of what the board shows at a game's end.
 void RemplitCatalogueEcran(TDictionnaire& d);

@@ -183,7 +183,7 @@ int OuvrePourLire(const std::string& chemin, TSourceProfils source, long long& l
 
 }  // namespace
 
-bool EcritListe(const std::string& cible, TEchecProfils& echec) {
+bool EcritListe(const std::string& cible, TEchecProfils& echec, int* verrou = nullptr) {
     TAppelsFichiers& appels = AppelsFichiers();
     TListePersonnalites& liste = TListePersonnalites::Instance();
     NettoieProvisoires(Dossier(cible));
@@ -213,6 +213,8 @@ bool EcritListe(const std::string& cible, TEchecProfils& echec) {
     }
     ok = ok && appels.synchronise(fichier.fd()) == 0;
     int code = errno;
+    // The lock goes on with the file for whoever keeps the profile.
+    const int gardeVerrou = ok && verrou ? ::fcntl(fichier.fd(), F_DUPFD_CLOEXEC, 0) : -1;
     if (!fichier.Ferme() && ok) {
         ok = false;
         code = errno;
@@ -222,10 +224,12 @@ bool EcritListe(const std::string& cible, TEchecProfils& echec) {
         code = errno;
     }
     if (!ok) {
+        if (gardeVerrou >= 0) ::close(gardeVerrou);
         ::unlink(provisoire.c_str());
         echec = TEchecProfils::DuSysteme(code, true);
         return false;
     }
+    if (verrou) *verrou = gardeVerrou;
     // The new name itself must reach the disk.
     TDescripteur dossier(::open(Dossier(cible).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dossier.fd() >= 0) ::fsync(dossier.fd());
@@ -368,6 +372,8 @@ TLectureProfils LitFichierProfils(const std::string& chemin, TSourceProfils sour
         lecture = TLectureProfils();
         lecture.echec = TEchecProfils::DuSysteme(ENOMEM, false);
     }
+    struct stat etat;
+    if (!lecture.echec && ::fstat(fichier.fd(), &etat) == 0) lecture.empreinte = EmpreinteDe(etat);
     return lecture;
 }
 
@@ -393,7 +399,7 @@ std::wstring MessageEchecEnregistrement(const std::wstring& nomFichier, const TE
            EntreParentheses(echec.Raison());
 }
 
-bool EcritCopieProfils(const std::string& chemin, TEchecProfils& echec) {
+bool EcritCopieProfils(const std::string& chemin, TEchecProfils& echec, int* verrou) {
     echec = TEchecProfils();
     // What no load would take back is not written.
     if (TListePersonnalites::Instance().Taille() > MaxJoueurs) {
@@ -401,14 +407,15 @@ bool EcritCopieProfils(const std::string& chemin, TEchecProfils& echec) {
         return false;
     }
     std::string cible;
-    return CibleEcriture(chemin, cible, echec) && EcritListe(cible, echec);
+    return CibleEcriture(chemin, cible, echec) && EcritListe(cible, echec, verrou);
 }
 
-bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie) {
+bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie,
+                       int* verrou) {
     TListePersonnalites& liste = TListePersonnalites::Instance();
     if (liste.Taille() == 0) liste.Reinitialise();
     TEchecProfils echec;
-    if (EcritCopieProfils(chemin, echec)) {
+    if (EcritCopieProfils(chemin, echec, verrou)) {
         MarquePersonnalitesEnregistrees();
         return true;
     }
