@@ -25,8 +25,6 @@
 
 namespace {
 constexpr std::size_t TailleEnregistrement = sizeof(TPersonnalite);
-// How long a pipe may keep the game waiting for its next bytes.
-constexpr int AttentePipeMs = 30000;
 constexpr int TrancheAttenteMs = 100;
 
 std::wstring MessageErreur(const std::wstring& nomFichier) {
@@ -64,8 +62,7 @@ long LitTout(int fd, char* tampon, std::size_t taille) {
             // without a word ends the pipe, and the poll may not say so
             // when it came before the reader.
             if (attendu >= AttentePipeMs) return -ETIMEDOUT;
-            pollfd attente{fd, POLLIN, 0};
-            const int pret = ::poll(&attente, 1, TrancheAttenteMs);
+            const int pret = AppelsFichiers().attend(fd, TrancheAttenteMs);
             if (pret == 0) attendu += TrancheAttenteMs;
             if (pret >= 0 || errno == EINTR) continue;
             return -errno;
