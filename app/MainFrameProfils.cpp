@@ -90,7 +90,10 @@ bool MainFrame::PeutEcrireProfil() {
         return false;
     }
     // Written by another program since it was read: as editors do, asked.
-    if (m_cheminEmpreinte != CheminProfils() || !m_empreinte.Connue() || EmpreinteFichier(chemin) == m_empreinte)
+    // Gone since, it holds nothing to lose.
+    const TEmpreinteFichier maintenant = EmpreinteFichier(chemin);
+    if (m_cheminEmpreinte != CheminProfils() || !m_empreinte.Connue() || !maintenant.Connue() ||
+        maintenant == m_empreinte)
         return true;
     wxString texte = Traduit(L"%1 a changé sur le disque depuis sa lecture.");
     texte.Replace("%1", m_fichier);
