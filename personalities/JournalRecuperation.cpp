@@ -67,11 +67,13 @@ std::string Lot(const std::vector<TEntreeJournal>& entrees) {
     return o;
 }
 
+// Through the file calls' seam, as the profiles are: tests and measures put
+// failing or slow ones in their place.
 bool EcritA(int fd, const std::string& octets, long long position) {
+    if (::lseek(fd, static_cast<off_t>(position), SEEK_SET) != static_cast<off_t>(position)) return false;
     std::size_t ecrits = 0;
     while (ecrits < octets.size()) {
-        const ssize_t n = ::pwrite(fd, octets.data() + ecrits, octets.size() - ecrits,
-                                   static_cast<off_t>(position + static_cast<long long>(ecrits)));
+        const ssize_t n = AppelsFichiers().ecrit(fd, octets.data() + ecrits, octets.size() - ecrits);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) {
@@ -296,7 +298,7 @@ bool TJournalRecuperation::Ajoute(const std::vector<TEntreeJournal>& lot, TEchec
         return false;
     }
     const std::string octets = Lot(lot);
-    if (!EcritA(m_fd, octets, m_fin) || ::fdatasync(m_fd) != 0) {
+    if (!EcritA(m_fd, octets, m_fin) || AppelsFichiers().synchronise(m_fd) != 0) {
         echec = TEchecProfils::DuSysteme(errno, true);
         // What did get written is no batch: the next one goes in its place.
         if (::ftruncate(m_fd, static_cast<off_t>(m_fin)) == 0) ::fdatasync(m_fd);
