@@ -137,6 +137,22 @@ std::string Base(const std::string& chemin) {
     return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
 }
 
+// Why a folder is not there: when it could not be made where it should be
+// (a parent the player may not write, a disk mounted read-only), that says
+// more than its absence.
+int RaisonDossierManquant(std::string dossier, int code) {
+    if (code != ENOENT) return code;
+    while (dossier.size() > 1) {
+        dossier = Dossier(dossier);
+        struct stat etat;
+        if (::stat(dossier.c_str(), &etat) != 0) continue;
+        if (S_ISDIR(etat.st_mode) && ::access(dossier.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+            return errno;
+        break;
+    }
+    return code;
+}
+
 // The mode a file created at this path would get: the old file's own, or
 // the usual one under the process's mask.
 mode_t ModeFichier(const std::string& chemin) {
@@ -287,7 +303,7 @@ bool CibleEcriture(const std::string& chemin, std::string& cible, TEchecProfils&
     // names of one new file compare equal.
     char dossier[PATH_MAX];
     if (!::realpath(Dossier(nom).c_str(), dossier)) {
-        echec = TEchecProfils::DuSysteme(errno, true);
+        echec = TEchecProfils::DuSysteme(RaisonDossierManquant(Dossier(nom), errno), true);
         return false;
     }
     const std::string reel = dossier;

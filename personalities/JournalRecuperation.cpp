@@ -261,6 +261,8 @@ bool TJournalRecuperation::Cree(const std::string& chemin, const std::string& pr
         return false;
     }
     TAppelsFichiers& appels = AppelsFichiers();
+    // What a kill left of an earlier one goes first.
+    NettoieProvisoires(DossierJournal(chemin));
     std::string modele = ModeleProvisoire(chemin);
     TGardeProvisoire garde;
     const int fd = appels.creeProvisoire(&modele[0]);

@@ -13,6 +13,7 @@
 #include "app/FinDeSession.h"
 #include "app/MainFrame.h"
 #include "app/Recuperation.h"
+#include "app/Repertoires.h"
 #include "commands/Identifiants.h"
 #include "game/ChoixRegles.h"
 #include "game/EtatPartie.h"
@@ -330,6 +331,28 @@ TEST_F(EcrivainsTest, LesRecuperationsHostilesSontDitesEtLaisseesTellesQuelles) 
         EXPECT_EQ(ListeEnOctets(), Club);
         std::filesystem::remove(chemin);
     }
+}
+
+}  // namespace essais_fenetre_ecrivains
+
+namespace essais_fenetre_ecrivains {
+
+TEST(CheminsOctets, UnDossierDeDonneesQuiNEstPasEnUtf8EstPrisTelQuel) {
+    const std::string dossier = DossierDonnees().ToStdString() + "/donn\xe9\x65s-\xff";
+    const char* avant = std::getenv("XDG_DATA_HOME");
+    const std::string ancien = avant ? avant : "";
+    ASSERT_EQ(::mkdir(dossier.c_str(), 0700), 0);
+    ::setenv("XDG_DATA_HOME", dossier.c_str(), 1);
+    const wxString profils = RepertoireProfils();
+    ::setenv("XDG_DATA_HOME", ancien.c_str(), 1);
+    const auto octets = profils.fn_str();
+    ASSERT_TRUE(octets.data());
+    EXPECT_EQ(std::string(octets.data()), dossier + "/quelmor");
+    struct stat etat;
+    EXPECT_EQ(::stat((dossier + "/quelmor").c_str(), &etat), 0) << "made where it was named";
+    EXPECT_TRUE(S_ISDIR(etat.st_mode));
+    ::rmdir((dossier + "/quelmor").c_str());
+    ::rmdir(dossier.c_str());
 }
 
 }  // namespace essais_fenetre_ecrivains
