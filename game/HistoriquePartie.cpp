@@ -128,6 +128,8 @@ void NoteFinHistorique(const TJoueur& gagnant, const std::wstring& erreur) {
     if (h.Cote() != p.taille || h.Forme() != p.forme) h.Vide(p.taille, p.forme);
     if (FlotteComplete(Joueur2().luiMeme.bateaux)) h.Ajoute(flotte2, p.compacite2, p.marginalite2);
     EcrivainHistorique().Ajoute(std::move(p));
+    // A game given up before it started has no tally of its own.
+    Bilan() = TBilan();
     SignaleEchecHistorique();
 }
 

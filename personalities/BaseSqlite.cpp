@@ -7,7 +7,7 @@ bool TBaseSqlite::Ouvre(const std::string& chemin, bool cree, int attenteMs) {
     code_ = 0;
     erreur_.clear();
     const int options = SQLITE_OPEN_READWRITE | (cree ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
-    const int code = sqlite3_open_v2(chemin.c_str(), &base_, options, nullptr);
+    const int code = sqlite3_open_v2(chemin.c_str(), &base_, options, vfs_);
     if (code != SQLITE_OK) {
         code_ = base_ ? sqlite3_extended_errcode(base_) : code;
         erreur_ = base_ ? sqlite3_errmsg(base_) : sqlite3_errstr(code);

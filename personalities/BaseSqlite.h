@@ -17,6 +17,8 @@ public:
     // Opens the file, made if `cree` and missing; waits at most `attenteMs`
     // for another program's lock before a statement fails as busy.
     bool Ouvre(const std::string& chemin, bool cree, int attenteMs);
+    // The file layer to open through (nullptr: the system's).
+    void FixeVfs(const char* vfs) { vfs_ = vfs; }
     void Ferme();
     bool Ouverte() const { return base_ != nullptr; }
     // Statements that return no rows; false with the reason in Erreur().
@@ -30,6 +32,7 @@ public:
 
 private:
     sqlite3* base_ = nullptr;
+    const char* vfs_ = nullptr;
     int code_ = 0;
     std::string erreur_;
 };

@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "i18n/Utf8.h"
+#include "personalities/VfsHistorique.h"
 
 namespace {
 // Marks the file as this game's: a database of another program that happens
@@ -49,6 +53,8 @@ int64_t Pragma(TBaseSqlite& base, const char* sql, bool& ok) {
 }
 }  // namespace
 
+THistorique::THistorique() { base_.FixeVfs(VfsHistorique()); }
+
 std::string MaintenantUtc() {
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -59,14 +65,21 @@ std::string MaintenantUtc() {
 }
 
 bool THistorique::Ouvre(const std::string& chemin, int attenteMs) {
-    if (!base_.Ouvre(chemin, true, attenteMs)) return false;
-    // Readers never wait on a writer, and a commit costs no sync: a crash
-    // may lose the last games, never the file.
-    if (!base_.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") || !Migre()) {
+    // Another program making the file at the same moment can hold it for
+    // the change of journal (busy), or show it half written (not a
+    // database) for a moment: tried again, within the wait allowed.
+    const auto debut = std::chrono::steady_clock::now();
+    for (;;) {
+        if (base_.Ouvre(chemin, true, attenteMs) && Migre()) return true;
+        const int code = base_.Code() & 0xFF;
         base_.Ferme();
-        return false;
+        const auto ecoule =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut).count();
+        const bool occupe = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        if (!(occupe && ecoule < attenteMs) && !(code == SQLITE_NOTADB && ecoule < std::min(attenteMs, 200)))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return true;
 }
 
 bool THistorique::OuvreLecture(const std::string& chemin, int attenteMs) {
@@ -82,32 +95,38 @@ bool THistorique::OuvreLecture(const std::string& chemin, int attenteMs) {
 }
 
 bool THistorique::Migre() {
+    // Whose file it is and its version, read again inside the transaction
+    // that brings it forward: two programs may make it at once.
     bool ok = false;
-    const int64_t identite = Pragma(base_, "PRAGMA application_id", ok);
-    if (!ok) return false;
-    int64_t version = Pragma(base_, "PRAGMA user_version", ok);
-    if (!ok) return false;
-    if (identite != 0 && identite != IdentiteHistorique) return base_.Echec(SQLITE_NOTADB);
-    if (version == 0) {
-        // A database of another program with tables of its own is left alone.
-        const int64_t tables = Pragma(base_, "SELECT count(*) FROM sqlite_master", ok);
+    const auto etat = [&](int64_t& identite, int64_t& version, int64_t& tables) {
+        identite = Pragma(base_, "PRAGMA application_id", ok);
+        if (ok) version = Pragma(base_, "PRAGMA user_version", ok);
+        if (ok) tables = Pragma(base_, "SELECT count(*) FROM sqlite_master", ok);
         if (!ok) return false;
-        if (tables > 0 && identite != IdentiteHistorique) return base_.Echec(SQLITE_NOTADB);
-    }
+        // A database of another program is left alone.
+        if (identite != IdentiteHistorique && (identite != 0 || (version == 0 && tables > 0)))
+            return base_.Echec(SQLITE_NOTADB);
+        return true;
+    };
+    int64_t identite = 0, version = 0, tables = 0;
+    if (!etat(identite, version, tables)) return false;
+    // Ours, or empty: readers never wait on a writer, and a commit costs no
+    // sync (a crash may lose the last games, never the file).
+    if (!base_.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;")) return false;
     // A later game's newer schema keeps the table this one writes.
-    if (version > VersionHistorique) return true;
-    for (; version < VersionHistorique; ++version) {
-        const std::string pas = std::string("BEGIN IMMEDIATE;") + Migrations[version] +
-                                "PRAGMA application_id=" + std::to_string(IdentiteHistorique) +
-                                "; PRAGMA user_version=" + std::to_string(version + 1) + "; COMMIT;";
-        if (!base_.Execute(pas.c_str())) {
-            const int code = base_.Code();
-            base_.Execute("ROLLBACK");
-            base_.Echec(code);
-            return false;
-        }
+    if (version >= VersionHistorique) return true;
+    if (!base_.Execute("BEGIN IMMEDIATE")) return false;
+    bool fait = etat(identite, version, tables);
+    for (; fait && version < VersionHistorique; ++version) {
+        const std::string pas = std::string(Migrations[version]) + "PRAGMA application_id=" +
+                                std::to_string(IdentiteHistorique) + "; PRAGMA user_version=" +
+                                std::to_string(version + 1) + ";";
+        fait = base_.Execute(pas.c_str());
     }
-    return true;
+    if (fait && base_.Execute("COMMIT")) return true;
+    const int code = base_.Code();
+    base_.Execute("ROLLBACK");
+    return base_.Echec(code);
 }
 
 bool THistorique::Ajoute(const std::vector<TPartieJouee>& parties) {

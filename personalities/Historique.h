@@ -38,6 +38,7 @@ std::string MaintenantUtc();
 
 class THistorique {
 public:
+    THistorique();
     // Opens the database, made and brought to this version if needed; a
     // database of another program, or a newer one lacking our table, is
     // refused. Waits at most `attenteMs` for another writer's lock.
