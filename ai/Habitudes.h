@@ -30,6 +30,11 @@ public:
     // The player's games in `parties` (oldest first) under these rules.
     void Construit(const std::vector<TPartieJouee>& parties, int cote, int forme);
 
+    // Whose habits these are: the name of the player's record, as the
+    // history names side 2.
+    const std::wstring& Joueur() const { return joueur_; }
+    void FixeJoueur(const std::wstring& joueur) { joueur_ = joueur; }
+
     int Cote() const { return cote_; }
     int Forme() const { return forme_; }
     int Parties() const { return parties_; }
@@ -49,6 +54,7 @@ public:
     std::pair<int, int> ClassePreferee() const;
 
 private:
+    std::wstring joueur_;
     int cote_ = 0, forme_ = -1, parties_ = 0;
     std::array<std::array<double, 5>, 5> classes_{};  // decayed counts
     double poidsParties_ = 0;                           // their sum

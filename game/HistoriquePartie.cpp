@@ -125,7 +125,10 @@ void NoteFinHistorique(const TJoueur& gagnant, const std::wstring& erreur) {
     // The computer learns what its opponent laid out only once the game is
     // over, and only a whole fleet.
     THabitudes& h = HabitudesAdversaire();
-    if (h.Cote() != p.taille || h.Forme() != p.forme) h.Vide(p.taille, p.forme);
+    if (h.Cote() != p.taille || h.Forme() != p.forme || h.Joueur() != p.joueur2) {
+        h.Vide(p.taille, p.forme);
+        h.FixeJoueur(p.joueur2);
+    }
     if (FlotteComplete(Joueur2().luiMeme.bateaux)) h.Ajoute(flotte2, p.compacite2, p.marginalite2);
     EcrivainHistorique().Ajoute(std::move(p));
     // A game given up before it started has no tally of its own.
@@ -136,7 +139,12 @@ void NoteFinHistorique(const TJoueur& gagnant, const std::wstring& erreur) {
 void ResumeHabitudesAdversaire() {
     THabitudes& h = HabitudesAdversaire();
     const int cote = TailleGrille, forme = Numero(FormeBateaux);
+    const std::wstring joueur = Joueur2().luiMeme.personnalite.Nom();
+    // The same player under the same rules: what was read, and every game
+    // since, is here already (its last rows may not be written yet).
+    if (h.Joueur() == joueur && h.Cote() == cote && h.Forme() == forme) return;
     h.Vide(cote, forme);
+    h.FixeJoueur(joueur);
     const std::string chemin = EcrivainHistorique().Chemin();
     if (chemin.empty()) return;
     // Read on its own connection; the database's journal lets a reader go
@@ -144,7 +152,8 @@ void ResumeHabitudesAdversaire() {
     THistorique lecture;
     if (!lecture.OuvreLecture(chemin, 100)) return;
     constexpr int Lues = 1000;  // older games weigh next to nothing
-    h.Construit(lecture.PartiesDe(Joueur2().luiMeme.personnalite.Nom(), cote, forme, Lues), cote, forme);
+    h.Construit(lecture.PartiesDe(joueur, cote, forme, Lues), cote, forme);
+    h.FixeJoueur(joueur);
 }
 
 void SignaleEchecHistorique() {

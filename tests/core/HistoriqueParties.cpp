@@ -402,9 +402,14 @@ TEST_F(Historique, LeModeleNeVoitQueLesFlottesDesPartiesFinies) {
     ASSERT_EQ(lignes.size(), 4u) << "three games played out, the fourth stopped";
     EXPECT_EQ(lignes.back().fin, TFinPartie::Arret);
     for (const TPartieJouee& l : lignes) EXPECT_EQ(l.mode, TModePartie::Serie);
-    // The next launch reads them back from the history: the same fleets.
+    // The next launch keeps them; a new start reads them back from the
+    // history: the same fleets.
     ResumeHabitudesAdversaire();
     EXPECT_EQ(HabitudesAdversaire().Parties(), 4);
+    HabitudesAdversaire() = THabitudes();
+    ResumeHabitudesAdversaire();
+    EXPECT_EQ(HabitudesAdversaire().Parties(), 4);
+    EXPECT_EQ(HabitudesAdversaire().Joueur(), L"Machine2");
 }
 
 }  // namespace essais_historique

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 #include "ai/Expert.h"
 #include "ai/Habitudes.h"
@@ -20,7 +21,8 @@ const char* const UsageHabitudes =
     "  earlier games of that placer in a fresh history: the same fleets and draws in\n"
     "  every column, mean±se over --games fleets (40), and the paired gain of the last\n"
     "  column over the first.\n"
-    "  --class C,M  the class the \"class\" placer lays out (3,4 by default)\n"
+    "  --class C,M  the class the \"class\" placer lays out (by default the class most on the\n"
+    "               edge, then the most packed, that 3 % of random fleets fall in)\n"
     "  --past N     also the expert's p99 time a shot with N earlier games (0: not measured)\n";
 
 constexpr int Colonnes[] = {0, 1, 3, 10, 30};
@@ -130,8 +132,16 @@ std::unique_ptr<TPlaceurHabituel> PlaceurHabituel(const std::string& nom, int co
     return p;
 }
 
+std::pair<int, int> ClasseHabituelle(int cote, int forme) {
+    const auto& base = ClassesDeBase(cote, forme);
+    for (int m = 4; m >= 0; --m)
+        for (int c = 4; c >= 0; --c)
+            if (base[static_cast<size_t>(c)][static_cast<size_t>(m)] >= 0.03) return {c, m};
+    return {2, 2};
+}
+
 int MesureHabitudes(int argc, char** argv) {
-    int cote = 10, forme = 0, fleets = 40, passe = 0, c = 3, m = 4;
+    int cote = 10, forme = 0, fleets = 40, passe = 0, c = -1, m = -1;
     unsigned graine = 1;
     std::vector<std::string> noms{"repeat", "repeat3", "class", "edge", "uniform"};
     for (int i = 1; i < argc; ++i) {
@@ -169,10 +179,16 @@ int MesureHabitudes(int argc, char** argv) {
         return 2;
     }
     ChoisitRegles(cote, static_cast<TForme>(forme));
+    if (c < 0) std::tie(c, m) = ClasseHabituelle(cote, forme);
+    // A class no fleet falls in would be drawn for ever.
+    if (ClassesDeBase(cote, forme)[static_cast<size_t>(c)][static_cast<size_t>(m)] < 0.001) {
+        std::fprintf(stderr, "quelmor-force: hardly any fleet falls in class %d,%d under these rules\n", c, m);
+        return 2;
+    }
     const TPersonnalite neuf(L"Habitudes");
     std::printf("The expert's shots after 0, 1, 3, 10, 30 earlier games of the player (grid %d, shape %d, "
-                "%d fleets, seed %u)\n",
-                cote, forme, fleets, graine);
+                "%d fleets, seed %u; class %d,%d)\n",
+                cote, forme, fleets, graine, c, m);
     std::printf("%-8s %13s %13s %13s %13s %13s %14s\n", "placer", "0", "1", "3", "10", "30", "gain 0->30");
     for (size_t p = 0; p < noms.size(); ++p) {
         TAlea alea(graine * 0x9E3779B97F4A7C15ull + p + 1);

@@ -22,5 +22,8 @@ std::unique_ptr<TPlaceurHabituel> PlaceurHabituel(const std::string& nom, int co
 // The class of a whole fleet, as the learning measures it.
 std::pair<int, int> ClasseDeFlotte(const TFlotte& flotte, int cote, int forme);
 
+// The class the "class" placer keeps by default under these rules.
+std::pair<int, int> ClasseHabituelle(int cote, int forme);
+
 // Runs the measure with the options after --habits; the exit code.
 int MesureHabitudes(int argc, char** argv);
