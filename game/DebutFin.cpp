@@ -2,6 +2,7 @@
 #include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
+#include "game/HistoriquePartie.h"
 #include "game/Joueur.h"
 #include "game/LeconPartie.h"
 #include "game/LigneEtat.h"
@@ -18,6 +19,8 @@ void NouvellePartie() {
     Fenetre().ActiveChoixRegles(false);
     Fenetre().EffaceJournal();
     EcritJournal(Traduit(L"Nouvelle partie"));
+    SignaleEchecHistorique();
+    DebutBilanPartie();
     EffaceMarques();
     Joueur1().PlaceFlottille();
 }
@@ -54,6 +57,7 @@ void FinDePartie(TJoueur& gagnant, const std::wstring& erreur) {
     Joueur2().adversaire.Apprend(joueur1Gagne);
     SauvePersonnalites();
     Fenetre().PartieApprise();
+    NoteFinHistorique(gagnant, erreur);
 
     // Only a single machine game is announced in a box, at once: who won and
     // why on the status line, and the final position on the grids, are on
