@@ -130,6 +130,9 @@ void MainFrame::OffreRecuperation() {
             fichier = profil.enregistrements;
             empreinte = profil.empreinte;
         }
+        // As a load completes a file of fewer than two players.
+        if (fichier.size() < 1) fichier.emplace_back(L"Machine1");
+        if (fichier.size() < 2) fichier.emplace_back(L"Machine2");
         std::vector<TPersonnalite> restaures = fichier;
         AppliqueJournal(restaures, lecture.entrees);
 
