@@ -5,6 +5,8 @@
 // Every file is compared byte for byte.
 #include <wx/msgdlg.h>
 
+#include <X11/Xlib.h>
+
 #include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -44,6 +46,29 @@ Octets ListeRecuperee(const std::string& chemin) {
     Octets o(liste.size() * sizeof(TPersonnalite));
     if (!o.empty()) std::memcpy(o.data(), liste.data(), o.size());
     return o;
+}
+
+// Whether a window of that title is on the display (another program's box).
+bool TitreAffiche(const std::string& titre) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    bool trouve = false;
+    std::function<void(Window)> parcours = [&](Window w) {
+        char* nom = nullptr;
+        if (XFetchName(d, w, &nom) && nom) {
+            trouve = trouve || titre == nom;
+            XFree(nom);
+        }
+        Window racine, parent, *enfants = nullptr;
+        unsigned n = 0;
+        if (XQueryTree(d, w, &racine, &parent, &enfants, &n)) {
+            for (unsigned i = 0; i < n && !trouve; ++i) parcours(enfants[i]);
+            if (enfants) XFree(enfants);
+        }
+    };
+    parcours(DefaultRootWindow(d));
+    XCloseDisplay(d);
+    return trouve;
 }
 
 // A program of the game run beside the tests, on their display and data folder.
@@ -202,6 +227,35 @@ TEST_F(EcrivainsTest, UneAutreFenetreTientLeProfilIciLuSansJamaisEcritJusquASaMo
 #endif
 }
 
+TEST_F(EcrivainsTest, UneFenetreTueePendantLOffreNeTouchePasALaRecuperation) {
+    UnePartie();
+    const std::string recuperation = CheminRecuperation();
+    const Octets appris = ListeEnOctets();
+    ASSERT_EQ(ListeRecuperee(recuperation), appris);
+    const Octets fichier = LitFichier(recuperation);
+    // This window gone unsaved, the program starts, takes the profile and
+    // offers the recovery; it is killed with -9 while the box waits.
+    Principale().Destroy();
+    ASSERT_TRUE(AttendsDestruction());
+    {
+        TProgramme jeu({QUELMOR_JEU});
+        ASSERT_TRUE(AttendsQue([&] { return ProfilTenuAilleurs(defaut_); }, 30000));
+        ASSERT_TRUE(AttendsQue([&] { return TitreAffiche("Session interrompue"); }, 30000))
+            << "the other program never offered it";
+        jeu.Tue();
+        EXPECT_EQ(jeu.Fin(), 128 + SIGKILL);
+    }
+    EXPECT_EQ(LitFichier(recuperation), fichier);
+    EXPECT_EQ(LitFichier(defaut_), Club);
+    // Offered again here, and restored whole.
+    Repond({wxID_YES});
+    NouvellePrincipale("fr_FR.UTF-8");
+    ASSERT_TRUE(AttendsQue([&] { return PersonnalitesModifiees(); }));
+    EXPECT_EQ(ListeEnOctets(), appris);
+    EXPECT_FALSE(std::filesystem::exists(recuperation)) << "carried into this window's own";
+    EXPECT_EQ(ListeRecuperee(CheminRecuperation()), appris);
+}
+
 TEST_F(EcrivainsTest, EnregistrerDemandeQuandUnAutreProgrammeAEcritLeFichier) {
     const Octets ailleurs = Club + Enregistrement(L"Ailleurs", 500, 250);
     struct Cas {
@@ -298,9 +352,22 @@ TEST_F(EcrivainsTest, UneOffreRemiseResteJusquAuChoixDuJoueurOuUnEnregistrementD
     ASSERT_TRUE(AttendsQue([&] { return offres() == 1; }));
     EXPECT_EQ(LitFichier(remise), fichier);
     EXPECT_EQ(ListeEnOctets(), Club);
+    // Another window of that profile, alive, keeps its own whatever this one does.
+    TJournalRecuperation vivante;
+    TEchecProfils echec;
+    const std::string autreFenetre = dossier_ + "/" + NomRecuperation(defaut_, "vivante");
+    ASSERT_TRUE(vivante.Cree(autreFenetre, defaut_, EmpreinteFichier(defaut_), 3, {}, echec));
+    const Octets sienne = LitFichier(autreFenetre);
     Commande(ID_ENREGISTRER);
     EXPECT_FALSE(std::filesystem::exists(remise));
     EXPECT_EQ(LitFichier(defaut_), Club);
+    EXPECT_EQ(LitFichier(autreFenetre), sienne);
+    UnePartie();
+    Repond({wxID_NO});
+    Commande(ID_QUITTER);
+    ASSERT_TRUE(AttendsDestruction());
+    EXPECT_EQ(LitFichier(autreFenetre), sienne);
+    vivante.Supprime();
 }
 
 TEST_F(EcrivainsTest, LesRecuperationsHostilesSontDitesEtLaisseesTellesQuelles) {
