@@ -370,6 +370,27 @@ TEST_F(EcrivainsTest, UneOffreRemiseResteJusquAuChoixDuJoueurOuUnEnregistrementD
     vivante.Supprime();
 }
 
+TEST_F(EcrivainsTest, LeProfilCreeAuPremierDemarrageLaisseLaRecuperationDUnAutre) {
+    const Octets autre = Enregistrement(L"Machine1") + Enregistrement(L"Eve");
+    EcritOctets(dossier_ + "/autre.qelmor", autre);
+    ASSERT_TRUE(Principale().OuvreProfils(wxString(dossier_), "autre.qelmor"));
+    UnePartie();
+    const std::string recuperation = CheminRecuperation();
+    const Octets fichier = LitFichier(recuperation);
+    ASSERT_FALSE(fichier.empty());
+    Principale().Destroy();
+    ASSERT_TRUE(AttendsDestruction());
+    // No default profile: the start makes one, and only that.
+    std::filesystem::remove(defaut_);
+    Repond({wxID_CANCEL});
+    NouvellePrincipale("fr_FR.UTF-8");
+    ASSERT_TRUE(AttendsQue([&] { return !vues_.empty(); }));
+    EXPECT_TRUE(vues_[0].StartsWith("Restaurer l'apprentissage")) << vues_[0];
+    EXPECT_TRUE(std::filesystem::is_regular_file(defaut_));
+    EXPECT_EQ(LitFichier(recuperation), fichier);
+    EXPECT_EQ(LitFichier(dossier_ + "/autre.qelmor"), autre);
+}
+
 TEST_F(EcrivainsTest, LesRecuperationsHostilesSontDitesEtLaisseesTellesQuelles) {
     struct Cas {
         const char* nom;

@@ -62,6 +62,9 @@ protected:
         TListePersonnalites::Instance().Remplace(liste_);
         DonneProfilsAuxJoueurs();
         EcritOctets(profil_, depart_);
+        // Read again: the window knows the file as the test left it, and its
+        // next Save has no other program's writing to ask about.
+        Principale().ChargeProfils(Principale().CheminProfils());
         ChoisitRegles(10, TForme::Droite);
     }
 
