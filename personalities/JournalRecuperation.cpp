@@ -315,12 +315,15 @@ void TJournalRecuperation::Ferme() {
     m_fd = -1;
 }
 
+bool TJournalRecuperation::ToujoursLa() const {
+    struct stat nom, propre;
+    return m_fd >= 0 && ::lstat(m_chemin.c_str(), &nom) == 0 && ::fstat(m_fd, &propre) == 0 &&
+           nom.st_dev == propre.st_dev && nom.st_ino == propre.st_ino;
+}
+
 void TJournalRecuperation::Supprime() {
     if (m_fd < 0) return;
     // Only while the name is still our own file.
-    struct stat nom, propre;
-    if (::lstat(m_chemin.c_str(), &nom) == 0 && ::fstat(m_fd, &propre) == 0 && nom.st_dev == propre.st_dev &&
-        nom.st_ino == propre.st_ino)
-        ::unlink(m_chemin.c_str());
+    if (ToujoursLa()) ::unlink(m_chemin.c_str());
     Ferme();
 }

@@ -83,6 +83,9 @@ public:
     // One more batch at the end of the file, on disk when it returns.
     bool Ajoute(const std::vector<TEntreeJournal>& lot, TEchecProfils& echec);
     bool Ouvert() const { return m_fd >= 0; }
+    // Whether its name still leads to the file it writes (not removed or
+    // replaced meanwhile).
+    bool ToujoursLa() const;
     const std::string& Chemin() const { return m_chemin; }
     void Ferme();     // the file stays, for the next start
     void Supprime();  // the file goes: what it held is saved or given up

@@ -87,6 +87,7 @@ void TRecuperationFenetre::NouvelleBase(const std::string& profilAbsolu, const T
     m_base = empreinte;
     m_nbBase = nbEnregistrements;
     m_tailleEcrite = nbEnregistrements;
+    m_ecrits.clear();
 }
 
 bool TRecuperationFenetre::Ecrit(TEchecProfils& echec) {
@@ -96,6 +97,13 @@ bool TRecuperationFenetre::Ecrit(TEchecProfils& echec) {
     const TChangementsListe& changements = ChangementsListe();
     std::set<int> indices(changements.indices.begin(), changements.indices.end());
     int depuis = changements.depuis;
+    // Removed or replaced by someone else since: written anew, whole.
+    if (m_journal.Ouvert() && !m_journal.ToujoursLa()) {
+        m_journal.Ferme();
+        indices.insert(m_ecrits.begin(), m_ecrits.end());
+        if (taille > m_nbBase && (depuis < 0 || m_nbBase < depuis)) depuis = m_nbBase;
+        m_tailleEcrite = m_nbBase;
+    }
     // Grown: the new entries are changes too.
     if (taille > m_tailleEcrite && (depuis < 0 || m_tailleEcrite < depuis)) depuis = m_tailleEcrite;
     // No file read to start from: the first batch holds every record.
@@ -123,6 +131,8 @@ bool TRecuperationFenetre::Ecrit(TEchecProfils& echec) {
                         ? m_journal.Ajoute(lot, echec)
                         : m_journal.Cree(Chemin(), m_profil, m_base, static_cast<uint32_t>(m_nbBase), lot, echec);
     if (!ok) return false;
+    for (const TEntreeJournal& e : lot)
+        if (e.indice != TailleSeule) m_ecrits.insert(static_cast<int>(e.indice));
     OublieChangements();
     m_tailleEcrite = taille;
     return true;
@@ -130,6 +140,7 @@ bool TRecuperationFenetre::Ecrit(TEchecProfils& echec) {
 
 void TRecuperationFenetre::Supprime() {
     m_journal.Supprime();
+    m_ecrits.clear();
     OublieChangements();
     m_tailleEcrite = static_cast<int>(TListePersonnalites::Instance().Taille());
 }

@@ -3,6 +3,7 @@
 // that two windows, or two profiles, never share one. Recoveries left by
 // windows that are gone are found by their names and their lock.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,6 @@ private:
     TEmpreinteFichier m_base;
     int m_nbBase = 0;
     int m_tailleEcrite = 0;  // the list's size as the journal last had it
+    std::set<int> m_ecrits;  // every entry the journal holds, to write anew if it goes
     TJournalRecuperation m_journal;
 };

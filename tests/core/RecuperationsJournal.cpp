@@ -243,6 +243,12 @@ TEST_F(JournalTest, LaFinDUnePartieNEcritQueLesEnregistrementsQuElleAChanges) {
         }
         taille = maintenant;
     }
+    // Removed by someone meanwhile: the next game writes it anew, whole.
+    ASSERT_TRUE(std::filesystem::remove(recuperation.Chemin()));
+    Joueur1().luiMeme.personnalite.nbParties = 77;
+    ASSERT_TRUE(SauvePersonnalites());
+    ASSERT_TRUE(recuperation.Ecrit(echec));
+    ASSERT_TRUE(std::filesystem::exists(recuperation.Chemin()));
     // A player made and one removed on the card: the shifted records follow.
     ASSERT_TRUE(AjouteJoueur(L"Nouveau"));
     SupprimeJoueur(9990);
