@@ -4,6 +4,7 @@
 
 #include "game/FenetreJeu.h"
 #include "game/FlotteToutePrete.h"
+#include "game/HistoriqueConstruction.h"
 #include "game/Joueur.h"
 #include "game/LigneEtat.h"
 #include "game/Partie.h"
@@ -52,6 +53,7 @@ void ActiveConstruction(bool actif) {
 
 void ClicConstruction(int colonne, int ligne) {
     if (colonne < 0 || colonne >= LargeurGrille || ligne < 0 || ligne >= HauteurGrille) return;
+    TChangementConstruction changement;  // what the click changes can be undone
     TFlottille& flotte = Joueur2().luiMeme;
     TGrille& grille = flotte.grille;
     // Work on a copy: a refused change leaves the fleet as it was.
