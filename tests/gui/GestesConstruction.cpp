@@ -4,6 +4,8 @@
 #include <set>
 
 #include <wx/button.h>
+#include <wx/imagpng.h>
+#include <wx/utils.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/tooltip.h>
@@ -134,6 +136,11 @@ TEST_F(GestesConstruction, DixGlissementsPosentUneFlotteSousChaqueForme) {
                 ASSERT_TRUE(Presse(bateau[0].first, bateau[0].second));
                 for (size_t i = 1; i < bateau.size(); ++i) ASSERT_TRUE(Vers(bateau[i].first, bateau[i].second));
                 EXPECT_TRUE(Colore(bateau, Vert));
+                wxString dossier;
+                if (wxGetEnv("QUELMOR_CAPTURES", &dossier) && !dossier.empty()) {
+                    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+                    Ecran(*f).SaveFile(wxString::Format("%s/geste-%d.png", dossier, forme), wxBITMAP_TYPE_PNG);
+                }
                 EXPECT_TRUE(Etat().StartsWith(wxString::FromUTF8("Bateau de 4 cases : relâchez"))) << Etat();
                 ASSERT_TRUE(Relache());
             } else {
