@@ -122,14 +122,26 @@ bool AfficheEtatFlottille() {
     EtatConstruction();
     fenetre.AjouteJournal(humain.nom + L" " + Traduit(L"vous devez construire votre flottille") +
                           L"\n");
+    EcritTableauFlottille();
+    return false;
+}
+
+void EcritTableauFlottille() {
+    TFenetreJeu& fenetre = Fenetre();
     fenetre.AjouteJournal(Traduit(L"taille") + L"   " + Traduit(L"nb actuel") + L" " +
                           Traduit(L"attendus") + L"\n");
-    const auto compte = Histogramme(humain.luiMeme.bateaux);
+    const auto compte = Histogramme(Joueur2().luiMeme.bateaux);
     const std::wstring blancs(9, L' ');
     for (size_t i = 0; i < CompositionAttendue.size(); ++i)
         fenetre.AjouteJournal(Champ(static_cast<int>(i) + 1) + blancs + Champ(compte[i]) + blancs +
                               Champ(CompositionAttendue[i]) + L"\n");
-    return false;
+}
+
+bool AfficheFlottilleApresCommande() {
+    // A click leaves the table of the click before it; a command may have
+    // laid many ships at once, and the last table would be wrong.
+    if (FlotteComplete(Joueur2().luiMeme.bateaux)) EcritTableauFlottille();
+    return AfficheEtatFlottille();
 }
 
 std::vector<std::wstring> ListeConseils() {

@@ -59,7 +59,7 @@ void PoseFlotte(const TPlanFlotte& plan) {
     } else {
         flotte.Vide(CaseVide);
     }
-    AfficheEtatFlottille();
+    AfficheFlottilleApresCommande();
     // A click repaints the view it came from; here no click did.
     if (TVueGrille* vue = flotte.grille.vue) vue->Rafraichit();
     Fenetre().Redessine();

@@ -33,7 +33,7 @@ void PosePlanHumain(const TPlanFlotte& plan) {
     }
     if (FlotteComplete(flotte.bateaux))
         for (const TBateau& b : flotte.bateaux) flotte.grille.MarqueAbords(b);
-    AfficheEtatFlottille();
+    AfficheFlottilleApresCommande();
     if (TVueGrille* vue = flotte.grille.vue) vue->Rafraichit();
     Fenetre().Redessine();
 }

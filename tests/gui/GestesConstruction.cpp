@@ -66,6 +66,9 @@ protected:
     }
     void TearDown() override {
         if (GesteEnCours()) BoutonX(1, false);
+        // The pointer leaves the window: a tooltip it raised would stand
+        // over the grids that the next tests read from the screen.
+        PointeX(1279, 1023);
         Pompe(20);
         AbandonneGeste();
         if (partieEnCours || partiePreparee) Commande(ID_ARRETE);
