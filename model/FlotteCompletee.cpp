@@ -1,5 +1,7 @@
 #include "model/FlotteCompletee.h"
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "model/Dimensions.h"
