@@ -538,6 +538,7 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     RemplitCatalogueFlotte(d);
     RemplitCatalogueConstruction(d);
     RemplitCatalogueEcran(d);
+    RemplitCatalogueHistorique(d);
 }
 
 void RemplitCatalogueSuivi(TDictionnaire& d) {

@@ -20,3 +20,5 @@ void RemplitCatalogueConstruction(TDictionnaire& d);
 void RemplitCatalogueRecuperation(TDictionnaire& d);
 // Among the added rows: the texts of what the board shows at a game's end.
 void RemplitCatalogueEcran(TDictionnaire& d);
+// Among the added rows: the history of games, when it cannot be kept.
+void RemplitCatalogueHistorique(TDictionnaire& d);
