@@ -9,26 +9,26 @@
 #include "model/Dimensions.h"
 
 namespace {
-struct THistorique {
+struct TListeEtatsConstruction {
     std::vector<TEtatConstruction> etats;  // the first is where the list starts
     size_t courant = 0;                    // the state the fleet is in
 };
 
-THistorique& HistoriqueCourant() {
-    static THistorique historique;
+TListeEtatsConstruction& HistoriqueCourant() {
+    static TListeEtatsConstruction historique;
     return historique;
 }
 
 // The list still describes the fleet: nothing else changed it since (a new
 // game, a rule change, a reset of the sides).
 bool HistoriqueAJour() {
-    const THistorique& h = HistoriqueCourant();
+    const TListeEtatsConstruction& h = HistoriqueCourant();
     return ConstructionOuverte() && h.courant < h.etats.size() &&
            h.etats[h.courant] == EtatConstructionHumain();
 }
 
 void ReprendEtat(size_t indice) {
-    THistorique& h = HistoriqueCourant();
+    TListeEtatsConstruction& h = HistoriqueCourant();
     AbandonneGeste();
     h.courant = indice;
     PosePlanHumain(h.etats[indice].plan);
@@ -46,7 +46,7 @@ TChangementConstruction::~TChangementConstruction() {
     try {
         TEtatConstruction apres = EtatConstructionHumain();
         if (apres == avant_ || !ConstructionOuverte()) return;
-        THistorique& h = HistoriqueCourant();
+        TListeEtatsConstruction& h = HistoriqueCourant();
         if (!ouverte_ || h.courant >= h.etats.size() || h.etats[h.courant] != avant_) {
             TEtatConstruction depart = avant_;
             if (!ouverte_) depart.plan.clear();  // the last game's fleet is not undone to
@@ -58,7 +58,7 @@ TChangementConstruction::~TChangementConstruction() {
         h.courant = h.etats.size() - 1;
     } catch (...) {
         // Out of memory: the change stands, the list forgets itself.
-        HistoriqueCourant() = THistorique();
+        HistoriqueCourant() = TListeEtatsConstruction();
     }
 }
 
