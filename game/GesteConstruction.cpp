@@ -112,9 +112,9 @@ void MontreApercuGeste() {
     const TVerdictPose verdict = a.verdict;
     FixeLigneEtat([=] {
         if (!verdict.Possible())
-            return RaisonRefusGeste(verdict) + L" \u2014 " + Traduit(L"relâcher ne pose rien, Échap abandonne");
+            return RaisonRefusGeste(verdict) + L" \u2014 " + Traduit(L"relâcher ne pose rien, Echap abandonne");
         return Compose(deplace ? L"Bateau de %1 cases : relâchez (ou Entrée) pour le poser ici, clic droit ou R pour le tourner"
-                               : L"Bateau de %1 cases : relâchez (ou Entrée) pour le poser, Échap pour abandonner",
+                               : L"Bateau de %1 cases : relâchez (ou Entrée) pour le poser, Echap pour abandonner",
                        {std::to_wstring(taille)});
     });
 }

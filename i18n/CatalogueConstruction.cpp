@@ -23,11 +23,11 @@ void RemplitCatalogueConstruction(TDictionnaire& d) {
     d.AjouteLigne(L"Il toucherait le bateau en %1",
                   L"It would touch the ship at %1",
                   L"Tocaría el barco en %1");
-    d.AjouteLigne(L"relâcher ne pose rien, Échap abandonne",
+    d.AjouteLigne(L"relâcher ne pose rien, Echap abandonne",
                   L"releasing lays nothing, Esc drops it",
                   L"al soltar no se coloca nada, Esc lo abandona");
     // What releasing would do.
-    d.AjouteLigne(L"Bateau de %1 cases : relâchez (ou Entrée) pour le poser, Échap pour abandonner",
+    d.AjouteLigne(L"Bateau de %1 cases : relâchez (ou Entrée) pour le poser, Echap pour abandonner",
                   L"Ship of %1 squares: release (or Enter) to lay it, Esc to drop it",
                   L"Barco de %1 casillas: suelte (o Intro) para colocarlo, Esc para abandonarlo");
     d.AjouteLigne(L"Bateau de %1 cases : relâchez (ou Entrée) pour le poser ici, clic droit ou R pour le tourner",
