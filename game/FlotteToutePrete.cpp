@@ -4,6 +4,7 @@
 #include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
+#include "game/GesteConstruction.h"
 #include "game/HistoriqueConstruction.h"
 #include "game/Joueur.h"
 #include "game/Lancement.h"
@@ -35,6 +36,7 @@ void PoseFlotte(const TPlanFlotte& plan) {
     if (!FlotteToutePretePossible() || !PlanLegal(plan, TailleGrille, FormeBateaux, CompositionAttendue))
         return;
     TChangementConstruction changement;  // undone like a click
+    AbandonneGeste();  // a ship held would be judged against another fleet
     if (!partiePreparee) {
         // What the launch does first: the last game's marks go, both sides
         // are set up, and the computer's fleet is hidden from the human.

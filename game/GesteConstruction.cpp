@@ -187,7 +187,11 @@ TApercuGeste ApercuGeste() {
     if (g.genre == TGenreGeste::Trace) {
         a.cases = g.trace;
     } else {
-        if (g.indice >= autres.size()) return a;
+        if (g.indice >= autres.size()) {
+            // The fleet was laid anew under the held ship: nothing to move.
+            a.verdict.raison = TRaisonPose::HorsGrille;
+            return a;
+        }
         a.cases = DeplaceBateauGeste(autres[g.indice], g);
         autres.erase(autres.begin() + static_cast<std::ptrdiff_t>(g.indice));
     }
@@ -216,7 +220,8 @@ void TermineGeste() {
     TChangementConstruction changement;
     TPlanFlotte plan = PlanFlotteHumain();
     if (g.genre == TGenreGeste::Trace) plan.push_back(a.cases);
-    else plan[g.indice] = a.cases;
+    else if (g.indice < plan.size()) plan[g.indice] = a.cases;
+    else return;
     PosePlanHumain(plan);
 }
 

@@ -3,6 +3,7 @@
 #include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
+#include "game/GesteConstruction.h"
 #include "game/Joueur.h"
 #include "game/Partie.h"
 #include "model/Bateau.h"
@@ -24,6 +25,7 @@ TPlanFlotte PlanFlotteHumain() {
 }
 
 void PosePlanHumain(const TPlanFlotte& plan) {
+    AbandonneGeste();  // a ship held would be judged against another fleet
     TFlottille& flotte = Joueur2().luiMeme;
     flotte.Vide(CaseVide);
     for (const auto& cases : plan) {

@@ -290,6 +290,29 @@ TEST_F(ConstructionGestes, SansPlaceLaFlotteEntameeResteCommeElleEst) {
     VerifieTableau();
 }
 
+TEST_F(ConstructionGestes, UneFlotteReposeeSousUnBateauTenuLeLache) {
+    // A ship held while the fleet is laid again in one step, or undone: the
+    // release finds no ship of its own, and lays nothing.
+    Glisse({{2, 2}, {3, 2}, {4, 2}});
+    Glisse({{8, 8}, {8, 9}});
+    const TPlanFlotte deux = PlanFlotteHumain();
+    ASSERT_TRUE(CommenceGeste(8, 9));
+    PoursuitGeste(8, 6);
+    AnnuleConstruction();
+    EXPECT_FALSE(GesteEnCours());
+    TermineGeste();
+    EXPECT_EQ(PlanFlotteHumain(), TPlanFlotte(deux.begin(), deux.begin() + 1));
+    ASSERT_TRUE(CommenceGeste(3, 2));
+    PoursuitGeste(3, 6);
+    FixeGraine(4);
+    FlotteAuHasard();
+    EXPECT_FALSE(GesteEnCours());
+    const TPlanFlotte complete = PlanFlotteHumain();
+    TermineGeste();
+    EXPECT_EQ(PlanFlotteHumain(), complete);
+    EXPECT_TRUE(FlotteComplete(Joueur2().luiMeme.bateaux));
+}
+
 TEST_F(ConstructionGestes, LesJugementsDUnBateauEntier) {
     const TPlanFlotte autres = {{{4, 4}, {5, 4}}};
     const std::array<int32_t, 4> composition = {4, 3, 2, 1};
