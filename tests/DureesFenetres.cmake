@@ -35,6 +35,7 @@ set(QUELMOR_SERIE
     GestesConstruction.CtrlZEtCtrlMajZDefontEtRefontJusquALaGrilleVide
     GestesConstruction.CtrlHCompleteUneFlotteEntameeAutourDeSesBateaux
     GestesConstruction.EntreeNeDonneAucuneReponseLesTouchesDesBoutonsOui
+    GestesConstruction.LesLignesDUnGesteTiennentALaPremiereTailleDeLaFenetre
 )
 # The re-entrance runs and the window's series take most of the time: each
 # in a process of its own, started first rather than keeping the whole run

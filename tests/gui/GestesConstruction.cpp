@@ -1,6 +1,7 @@
 // The fleet laid in gestures in the real window: ships drawn and moved with
 // the real pointer, turned, drawn at the keyboard, undone and redone,
 // completed with Ctrl+H; and answers that Return cannot give.
+#include <functional>
 #include <set>
 
 #include <wx/button.h>
@@ -339,6 +340,38 @@ TEST_F(GestesConstruction, EntreeNeDonneAucuneReponseLesTouchesDesBoutonsOui) {
         reponses += ligne == wxString::FromUTF8("A l'eau!") || ligne == wxString::FromUTF8("Touché!") ||
                     ligne == wxString::FromUTF8("Coulé!");
     EXPECT_EQ(reponses, 1) << ajout;
+}
+
+TEST_F(GestesConstruction, LesLignesDUnGesteTiennentALaPremiereTailleDeLaFenetre) {
+    // The longest lines a gesture writes, at the size the window first takes.
+    f->SetSize(750, 470);
+    Pompe(100);
+    wxStatusBar* barre = f->GetStatusBar();
+    for (const int langue : {ID_FRANCAIS, ID_ENGLISH, ID_ESPAGNOL}) {
+        Commande(langue);
+        Ouvre(TForme::Droite);
+        ASSERT_TRUE(CommenceGeste(2, 2));
+        PoursuitGeste(5, 2);
+        TermineGeste();
+        ASSERT_EQ(Joueur2().luiMeme.bateaux.size(), 1u);
+        const std::vector<std::function<void()>> gestes = {
+            [] { CommenceGeste(3, 2), PoursuitGeste(3, 6); },                  // a ship moved
+            [] { CommenceGeste(0, 6), PoursuitGeste(3, 6); },                  // a ship drawn
+            [] { CommenceGeste(0, 9), PoursuitGeste(3, 9); },                  // no size left
+            [] { CommenceGeste(6, 3), PoursuitGeste(6, 5); },                  // touching
+            [] { CommenceGeste(0, 9), PoursuitGeste(9, 9); },                  // too long
+        };
+        for (size_t i = 0; i < gestes.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << langue << " " << i);
+            gestes[i]();
+            barre->Refresh();
+            barre->Update();
+            Pompe(30);
+            EXPECT_FALSE(barre->GetField(0).IsEllipsized()) << barre->GetStatusText(0);
+            AbandonneGeste();
+        }
+    }
+    Commande(ID_FRANCAIS);
 }
 
 }  // namespace essais_gestes_construction
