@@ -49,7 +49,8 @@ std::vector<TPosition> TraceDroit(const TPosition& depart, const TPosition& ici)
 // (corner to corner under the free rule), and going back over the path
 // takes its squares back.
 void ProlongeTrace(std::vector<TPosition>& trace, const TPosition& vers, TForme forme) {
-    // Each step brings the end one square nearer: at most 2 x 12 steps.
+    // Each step brings the end one square nearer: 2 x 12 steps at most,
+    // and a bound all the same.
     for (int pas = 0; pas < 4 * TailleMaxGrille && !(trace.back() == vers); ++pas) {
         const TPosition fin = trace.back();
         const int dc = SigneGeste(vers.colonne - fin.colonne), dl = SigneGeste(vers.ligne - fin.ligne);
