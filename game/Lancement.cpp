@@ -66,7 +66,8 @@ void LanceParties(int nombre) {
     Fenetre().Redessine();
     // The human never sees the computer's fleet.
     if (TVueGrille* vue = Joueur1().luiMeme.grille.vue) vue->FixeVisible(!modeHumain);
-    Fenetre().ActiveTexteEchap(nombre > 1);
+    // Esc stops machine play, a single game as a series.
+    Fenetre().ActiveTexteEchap(!modeHumain);
     Fenetre().Redessine();
 
     if (modeHumain) {
