@@ -103,9 +103,10 @@ void LanceParties(int nombre) {
 
 void PartieMachineMachine() {
     try {
+        // Said before the first yield: the fleets' placement yields too.
+        EtatPartieMachine();
         Fenetre().Cede();
         NouvellePartie();
-        EtatPartieMachine();
         Joueur2().PlaceFlottille();
         Fenetre().Redessine();
         tourJoueur1 = PileOuFace();

@@ -30,6 +30,7 @@ set(QUELMOR_SERIE
     SuiviPartie.LaBoiteDUnePartieMachineEstAssezLargePourSonTitre
     EcranSerie.LaFenetreDitQuUneSerieTourneDeSaPremiereASaDernierePartie
     EcranSerie.EchapDansLaFicheArreteLaSerieEtLaFenetreLeDit
+    EcranSerie.UnePartieSeuleEntreOrdinateursSeMontreEnCoursElleAussi
     EcranTextes.AucuneLigneDEtatNeDepasseSonChampDansLesTroisLangues
     EcranTextes.ChaqueGrilleEstNommeeSousSonPlateau
     EcranTextes.EchapFermeLAideQuelQueSoitSonVolet

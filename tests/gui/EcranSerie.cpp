@@ -169,6 +169,24 @@ TEST_F(EcranSerie, LaFenetreDitQuUneSerieTourneDeSaPremiereASaDernierePartie) {
     EXPECT_TRUE(Entier(apres) || apres.lignes.back().EndsWith("...")) << apres.etat;
 }
 
+TEST_F(EcranSerie, UnePartieSeuleEntreOrdinateursSeMontreEnCoursElleAussi) {
+    Commande(ID_MODE_MACHINE);
+    bool vu = false;
+    TRegard pendant;
+    wxString attendu;
+    Lance([&] {
+        if (vu || !partieEnCours) return;
+        vu = true;
+        attendu = TexteLigneEtat();
+        pendant = Regarde(true, attendu);
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(attendu, L"Partie en cours : Machine1 contre Machine2");
+    EXPECT_EQ(pendant.etat, attendu);
+    AttendsEnJeu(pendant, "during the game");
+    AttendsArret(Regarde(false, TexteLigneEtat()), "after");
+}
+
 TEST_F(EcranSerie, EchapDansLaFicheArreteLaSerieEtLaFenetreLeDit) {
     // Long enough games for the key to come during the run.
     ChoisitRegles(10, TForme::Droite);
