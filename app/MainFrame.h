@@ -44,6 +44,10 @@ public:
     bool EnregistreProfils();
     wxString CheminProfils() const;
     void ChargeProfilsAuDepart();  // the default file, created only when missing
+    // The history of games beside the profiles (app/MainFrameHistorique.cpp).
+    void DemarreHistorique();
+    void TermineHistorique();
+    std::string CheminProfil() override;
     // Open's work once a file is chosen: the file is read, the player asked
     // before unsaved learning gives way, then the list replaced. False when
     // it was not (a refusal told in a box, or the player's Cancel).

@@ -17,5 +17,7 @@ void RemplitCatalogueFlotte(TDictionnaire& d);
 void RemplitCatalogueRecuperation(TDictionnaire& d);
 // Among the added rows: the texts of what the board shows at a game's end.
 void RemplitCatalogueEcran(TDictionnaire& d);
+// Among the added rows: the history of games, when it cannot be kept.
+void RemplitCatalogueHistorique(TDictionnaire& d);
 // Among the added rows: what the window says while a series runs.
 void RemplitCatalogueSerie(TDictionnaire& d);
