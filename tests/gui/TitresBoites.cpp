@@ -4,6 +4,7 @@
 #include "commands/Identifiants.h"
 #include "game/EtatPartie.h"
 #include "game/Joueur.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "tests/gui/ClicsPartie.h"
 #include "tests/gui/Environnement.h"
@@ -31,6 +32,9 @@ TEST_F(FenetreTest, UneConstructionRefuseeLeDitDansUneBoiteTitreeMessage) {
         MessagesVus();
     }
     Commande(ID_FRANCAIS);
+    // The games given up taught nothing this suite's other tests should see.
+    MarquePersonnalitesEnregistrees();
+    ASSERT_TRUE(Repeint());
 }
 
 }  // namespace essais_titres_boites
