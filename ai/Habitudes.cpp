@@ -7,13 +7,6 @@
 #include "personalities/Historique.h"
 
 namespace {
-// Before any game repeats, the chance of a repeat: half a repeat in two and
-// a half games.
-constexpr double RepetitionA = 0.5, RepetitionB = 2.0;
-// How many random fleets' worth of trust the classes seen must outweigh: a
-// uniform player's classes, seen a few times each, hardly move the weights.
-constexpr double AlphaClasses = 10;
-
 // The fleets of a whole composition: 10 ships on 10 and 12 squares, 4 on 5.
 bool FlotteEntiere(const TFlotteVue& f, int cote) {
     size_t cases = 0;
@@ -21,6 +14,11 @@ bool FlotteEntiere(const TFlotteVue& f, int cote) {
     return cote == 5 ? f.size() == 4 && cases == 7 : f.size() == 10 && cases == 20;
 }
 }  // namespace
+
+TReglagesHabitudes& ReglagesHabitudes() {
+    static TReglagesHabitudes reglages;
+    return reglages;
+}
 
 THabitudes& HabitudesAdversaire() {
     static THabitudes habitudes;
@@ -74,18 +72,22 @@ void THabitudes::Construit(const std::vector<TPartieJouee>& parties, int cote, i
     }
 }
 
-double THabitudes::Repetition() const { return (repetees_ + RepetitionA) / (comparees_ + RepetitionA + RepetitionB); }
+double THabitudes::Repetition() const {
+    const TReglagesHabitudes& r = ReglagesHabitudes();
+    return (repetees_ + r.repetitionA) / (comparees_ + r.repetitionA + r.repetitionB);
+}
 
 TPoidsClasses THabitudes::PoidsClasses() const {
     TPoidsClasses p = PoidsNeutres();
-    if (parties_ == 0) return p;
+    if (parties_ == 0 || !ReglagesHabitudes().classes) return p;
+    const double alpha = ReglagesHabitudes().alpha;
     const auto& base = ClassesDeBase(cote_, forme_);
     p.neutre = false;
     double margeAttendue = 0, margeBase = 0;
     for (size_t c = 0; c < 5; ++c)
         for (size_t m = 0; m < 5; ++m) {
             const double frequence = std::max(base[c][m], 0.002);
-            const double chance = (AlphaClasses * base[c][m] + classes_[c][m]) / (AlphaClasses + poidsParties_);
+            const double chance = (alpha * base[c][m] + classes_[c][m]) / (alpha + poidsParties_);
             p.poids[c][m] = chance / frequence;
             margeAttendue += static_cast<double>(m) * chance;
             margeBase += static_cast<double>(m) * base[c][m];
@@ -183,7 +185,7 @@ double TMelangeHabitudes::Melange(const TConnaissance& k, const THabitudes& h, c
         gardes += poids[f];
         (navires & k.inconnu).PourChaque([&](int i) { chances[static_cast<size_t>(i)] += poids[f]; });
     }
-    if (gardes <= 0 || tous <= 0 || d.total <= 0) return 0;
+    if (gardes <= 0 || tous <= 0 || d.total <= 0 || !ReglagesHabitudes().flottes) return 0;
     // The past fleets' share: their prior chance of a repeat, times how
     // well each side foretold the answers.
     const double rho = h.Repetition();

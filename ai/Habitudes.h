@@ -11,6 +11,20 @@
 
 struct TPartieJouee;
 
+// What tunes the habit model (the strength tool sets it).
+struct TReglagesHabitudes {
+    // How many random fleets' worth of trust the classes seen must outweigh:
+    // a uniform player's classes, seen a few times each, hardly move the
+    // weights.
+    double alpha = 10;
+    // Before any game repeats, the chance of a repeat: `a` repeats in `a + b`
+    // games.
+    double repetitionA = 0.5, repetitionB = 2.0;
+    bool classes = true;   // the classes laid out weigh the drawn fleets
+    bool flottes = true;   // the fleets laid out before are looked for again
+};
+TReglagesHabitudes& ReglagesHabitudes();
+
 // One past fleet: a mask per ship, in a fixed order, so that the same fleet
 // laid out again compares equal.
 using TFlotteVue = std::vector<TMasque>;

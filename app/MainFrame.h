@@ -95,6 +95,13 @@ public:
     void OnFlotteHasard(wxCommandEvent& event);
     void OnRepos(wxIdleEvent& event);
     void MajFlotteToutePrete();
+    // Undo and redo of the construction, and whether either may run now.
+    void OnDefaire(wxCommandEvent& event);
+    void OnRefaire(wxCommandEvent& event);
+    void MajAnnulation();
+    // The answer keys (game/TouchesReponse.h); Return answers nothing.
+    void OnToucheFenetre(wxKeyEvent& event);
+    void MajBullesReponses();
     // Esc meant for the play: a game against the computer is given up only
     // once the player says so; machine play stops at once.
     void OnEchap(wxEvent& event);

@@ -7,13 +7,16 @@
 
 #include "app/MainFrame.h"
 #include "commands/APropos.h"
-#include "personalities/FichePerso.h"
+#include "game/GesteConstruction.h"
 #include "game/Partie.h"
 #include "i18n/Dictionnaire.h"
+#include "personalities/FichePerso.h"
 
 bool MainFrame::EchapPourLaPartie(const wxKeyEvent& touche) const {
     // An open menu takes Esc to close itself.
     if (m_menusOuverts > 0) return false;
+    // A ship being drawn or moved on the construction grid: Esc drops it.
+    if (GesteEnCours()) return false;
     // A key goes to the window that has the focus: this one, the card or
     // the About window, or one of their controls; not the help window,
     // which Esc closes.

@@ -536,6 +536,7 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     RemplitCatalogueSuivi(d);
     RemplitCatalogueAppris(d);
     RemplitCatalogueFlotte(d);
+    RemplitCatalogueConstruction(d);
     RemplitCatalogueEcran(d);
     RemplitCatalogueHistorique(d);
     RemplitCatalogueSerie(d);

@@ -12,6 +12,9 @@ void RemplitCatalogueSuivi(TDictionnaire& d);
 void RemplitCatalogueAppris(TDictionnaire& d);
 // Among the added rows: the fleet laid out in one step, the Esc question.
 void RemplitCatalogueFlotte(TDictionnaire& d);
+// Among the added rows: the fleet built in gestures, undone and completed,
+// and the answer keys.
+void RemplitCatalogueConstruction(TDictionnaire& d);
 // Among the added rows: the recovery of an unsaved session, Open's
 // refusals, the bound on players.
 void RemplitCatalogueRecuperation(TDictionnaire& d);

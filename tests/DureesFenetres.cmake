@@ -34,6 +34,14 @@ set(QUELMOR_SERIE
     EcranTextes.AucuneLigneDEtatNeDepasseSonChampDansLesTroisLangues
     EcranTextes.ChaqueGrilleEstNommeeSousSonPlateau
     EcranTextes.EchapFermeLAideQuelQueSoitSonVolet
+    GestesConstruction.DixGlissementsPosentUneFlotteSousChaqueForme
+    GestesConstruction.UnGlissementRefuseEstRougeNePoseRienEtNOuvreAucuneBoite
+    GestesConstruction.UnBateauSeDeplaceEtTourneAuBoutonDroitEtAR
+    GestesConstruction.MajEtFlechesTracentEntreePoseEchapAbandonne
+    GestesConstruction.CtrlZEtCtrlMajZDefontEtRefontJusquALaGrilleVide
+    GestesConstruction.CtrlHCompleteUneFlotteEntameeAutourDeSesBateaux
+    GestesConstruction.EntreeNeDonneAucuneReponseLesTouchesDesBoutonsOui
+    GestesConstruction.LesLignesDUnGesteTiennentALaPremiereTailleDeLaFenetre
 )
 # The re-entrance runs and the window's series take most of the time: each
 # in a process of its own, started first rather than keeping the whole run

@@ -23,9 +23,13 @@ const char* const UsageHabitudes =
     "  column over the first.\n"
     "  --class C,M  the class the \"class\" placer lays out (by default the class most on the\n"
     "               edge, then the most packed, that 3 % of random fleets fall in)\n"
-    "  --past N     also the expert's p99 time a shot with N earlier games (0: not measured)\n";
+    "  --past N     also the expert's p99 time a shot with N earlier games (0: not measured)\n"
+    "  --columns 0,1,3,10,30  the numbers of earlier games measured (the first and the last\n"
+    "               give the gain)\n"
+    "  --alpha X    random fleets' worth of trust the classes seen must outweigh (10)\n"
+    "  --repeat-prior A,B  a repeat's chance before any: A repeats in A + B games (0.5,2)\n"
+    "  --no-classes, --no-fleets  the habit model without its classes or its past fleets\n";
 
-constexpr int Colonnes[] = {0, 1, 3, 10, 30};
 
 struct TFixe : TPlaceurHabituel {
     std::vector<TFlotte> flottes;
@@ -144,9 +148,14 @@ int MesureHabitudes(int argc, char** argv) {
     int cote = 10, forme = 0, fleets = 40, passe = 0, c = -1, m = -1;
     unsigned graine = 1;
     std::vector<std::string> noms{"repeat", "repeat3", "class", "edge", "uniform"};
+    std::vector<int> colonnes{0, 1, 3, 10, 30};
     for (int i = 1; i < argc; ++i) {
         const std::string nom = argv[i];
         if (nom == "--habits") continue;
+        if (nom == "--no-classes" || nom == "--no-fleets") {
+            (nom == "--no-classes" ? ReglagesHabitudes().classes : ReglagesHabitudes().flottes) = false;
+            continue;
+        }
         if (nom == "--help" || nom == "-h") {
             std::fputs(UsageHabitudes, stdout);
             return 0;
@@ -161,6 +170,18 @@ int MesureHabitudes(int argc, char** argv) {
         else if (nom == "--games") fleets = std::max(1, std::atoi(v));
         else if (nom == "--seed") graine = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
         else if (nom == "--past") passe = std::max(0, std::atoi(v));
+        else if (nom == "--alpha") ReglagesHabitudes().alpha = std::atof(v);
+        else if (nom == "--repeat-prior" &&
+                 std::sscanf(v, "%lf,%lf", &ReglagesHabitudes().repetitionA, &ReglagesHabitudes().repetitionB) == 2) {
+        } else if (nom == "--columns") {
+            colonnes.clear();
+            for (const char* p = v; *p;) {
+                char* fin = nullptr;
+                colonnes.push_back(std::max(0, static_cast<int>(std::strtol(p, &fin, 10))));
+                if (fin == p) break;
+                p = *fin == ',' ? fin + 1 : fin;
+            }
+        }
         else if (nom == "--class" && std::sscanf(v, "%d,%d", &c, &m) == 2 && c >= 0 && c < 5 && m >= 0 && m < 5) {
         } else if (nom == "--placers") {
             noms.clear();
@@ -186,10 +207,16 @@ int MesureHabitudes(int argc, char** argv) {
         return 2;
     }
     const TPersonnalite neuf(L"Habitudes");
-    std::printf("The expert's shots after 0, 1, 3, 10, 30 earlier games of the player (grid %d, shape %d, "
-                "%d fleets, seed %u; class %d,%d)\n",
-                cote, forme, fleets, graine, c, m);
-    std::printf("%-8s %13s %13s %13s %13s %13s %14s\n", "placer", "0", "1", "3", "10", "30", "gain 0->30");
+    if (colonnes.empty()) colonnes = {0};
+    std::string liste;
+    for (int n : colonnes) liste += (liste.empty() ? "" : ", ") + std::to_string(n);
+    std::printf("The expert's shots after %s earlier games of the player (grid %d, shape %d, %d fleets, seed %u; "
+                "class %d,%d)\n",
+                liste.c_str(), cote, forme, fleets, graine, c, m);
+    std::printf("%-8s", "placer");
+    for (int n : colonnes) std::printf(" %13d", n);
+    const std::string gainTitre = "gain " + std::to_string(colonnes.front()) + "->" + std::to_string(colonnes.back());
+    std::printf(" %14s\n", gainTitre.c_str());
     for (size_t p = 0; p < noms.size(); ++p) {
         TAlea alea(graine * 0x9E3779B97F4A7C15ull + p + 1);
         auto placeur = PlaceurHabituel(noms[p], cote, forme, c, m, alea);
@@ -197,25 +224,27 @@ int MesureHabitudes(int argc, char** argv) {
             std::fprintf(stderr, "quelmor-force: unknown placer %s\n", noms[p].c_str());
             return 2;
         }
-        TMoyenne colonnes[5], gain;
+        std::vector<TMoyenne> moyennes(colonnes.size());
+        TMoyenne gain;
+        const int plusLongue = *std::max_element(colonnes.begin(), colonnes.end());
         for (int essai = 0; essai < fleets; ++essai) {
             // The fleet measured, and the games before it, newest last.
             const TFlotte cible = placeur->Suivante(alea);
             std::vector<TFlotte> avant;
-            for (int i = 0; i < Colonnes[4]; ++i) avant.push_back(placeur->Suivante(alea));
-            double tirs[5];
-            for (size_t k = 0; k < 5; ++k) {
-                const std::vector<TFlotte> vues(avant.end() - Colonnes[k], avant.end());
+            for (int i = 0; i < plusLongue; ++i) avant.push_back(placeur->Suivante(alea));
+            std::vector<double> tirs(colonnes.size());
+            for (size_t k = 0; k < colonnes.size(); ++k) {
+                const std::vector<TFlotte> vues(avant.end() - colonnes[k], avant.end());
                 HabitudesAdversaire() = HabitudesDe(vues, cote, forme);
                 // The same draws in every column: only what was seen differs.
                 FixeGraine(graine * 7919u + static_cast<unsigned>(essai));
                 tirs[k] = TirsDuJeu(cible, neuf, true);
-                colonnes[k].Ajoute(tirs[k]);
+                moyennes[k].Ajoute(tirs[k]);
             }
-            gain.Ajoute(tirs[0] - tirs[4]);
+            gain.Ajoute(tirs.front() - tirs.back());
         }
         std::printf("%-8s", placeur->nom.c_str());
-        for (const TMoyenne& col : colonnes) std::printf(" %7.2f±%-5.2f", col.Moyenne(), col.Erreur());
+        for (const TMoyenne& col : moyennes) std::printf(" %7.2f±%-5.2f", col.Moyenne(), col.Erreur());
         std::printf(" %+7.2f±%-5.2f\n", gain.Moyenne(), gain.Erreur());
         std::fflush(stdout);
     }
