@@ -22,3 +22,5 @@ void RemplitCatalogueRecuperation(TDictionnaire& d);
 void RemplitCatalogueEcran(TDictionnaire& d);
 // Among the added rows: the history of games, when it cannot be kept.
 void RemplitCatalogueHistorique(TDictionnaire& d);
+// Among the added rows: what the window says while a series runs.
+void RemplitCatalogueSerie(TDictionnaire& d);
