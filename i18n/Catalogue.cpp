@@ -539,6 +539,7 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     RemplitCatalogueConstruction(d);
     RemplitCatalogueEcran(d);
     RemplitCatalogueHistorique(d);
+    RemplitCatalogueSerie(d);
 }
 
 void RemplitCatalogueSuivi(TDictionnaire& d) {

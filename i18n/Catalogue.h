@@ -24,3 +24,5 @@ void RemplitCatalogueEcrivains(TDictionnaire& d);
 void RemplitCatalogueEcran(TDictionnaire& d);
 // Among the added rows: the history of games, when it cannot be kept.
 void RemplitCatalogueHistorique(TDictionnaire& d);
+// Among the added rows: what the window says while a series runs.
+void RemplitCatalogueSerie(TDictionnaire& d);
