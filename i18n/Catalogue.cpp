@@ -536,7 +536,10 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     RemplitCatalogueSuivi(d);
     RemplitCatalogueAppris(d);
     RemplitCatalogueFlotte(d);
+    RemplitCatalogueConstruction(d);
     RemplitCatalogueEcran(d);
+    RemplitCatalogueHistorique(d);
+    RemplitCatalogueSerie(d);
 }
 
 void RemplitCatalogueSuivi(TDictionnaire& d) {
@@ -670,6 +673,7 @@ void RemplitCatalogueSuivi(TDictionnaire& d) {
                   L"file too large",
                   L"archivo demasiado grande");
     RemplitCatalogueRecuperation(d);
+    RemplitCatalogueEcrivains(d);
     // A profile of many players being read.
     d.AjouteLigne(L"Lecture des profils…",
                   L"Reading the profiles…",
