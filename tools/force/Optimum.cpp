@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <limits>
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "ai/Emplacements.h"
 
@@ -33,10 +34,9 @@ uint32_t Image(int k, uint32_t b) {
 }
 
 // A fleet by its ships, the two single squares in order.
-uint64_t Cle(const TFlotteCinq& f) {
+std::pair<uint64_t, uint64_t> Cle(const TFlotteCinq& f) {
     const uint32_t u = std::min(f.bateaux[2], f.bateaux[3]), v = std::max(f.bateaux[2], f.bateaux[3]);
-    return (uint64_t{f.bateaux[0]} * 0x9E3779B97F4A7C15ull) ^ (uint64_t{f.bateaux[1]} * 0xC2B2AE3D27D4EB4Full) ^
-           (uint64_t{u} << 25) ^ (uint64_t{v} * 0x165667B19E3779F9ull) ^ v;
+    return {uint64_t{f.bateaux[0]} << 25 | f.bateaux[1], uint64_t{u} << 25 | v};
 }
 
 // What the search knows of a position: the fleets still possible, by the
@@ -61,7 +61,7 @@ public:
         // A random number for each fleet, the same under every turn: the
         // image of a fleet takes the number of that fleet, drawn once.
         uint64_t etat = 0x243F6A8885A308D3ull;
-        std::unordered_map<uint64_t, uint64_t> aleas;
+        std::map<std::pair<uint64_t, uint64_t>, uint64_t> aleas;
         auto alea = [&](const TFlotteCinq& flotte) {
             const auto [it, neuf] = aleas.emplace(Cle(flotte), 0);
             if (neuf) {
