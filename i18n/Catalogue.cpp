@@ -537,6 +537,7 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     RemplitCatalogueAppris(d);
     RemplitCatalogueFlotte(d);
     RemplitCatalogueEcran(d);
+    RemplitCatalogueHistorique(d);
 }
 
 void RemplitCatalogueSuivi(TDictionnaire& d) {

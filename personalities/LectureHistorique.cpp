@@ -1,0 +1,276 @@
+#include "personalities/LectureHistorique.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "i18n/Dictionnaire.h"
+
+namespace {
+// The columns as the table holds them, in its order: the CSV's header.
+const char* const Colonnes =
+    "id,quand,profil,joueur1,joueur2,taille,forme,niveau,mode,premier,gagnant,fin,"
+    "tirs1,touches1,tirs2,touches2,flotte1,flotte2,compacite1,marginalite1,compacite2,marginalite2,"
+    "attendu_compacite,attendu_marginalite";
+
+// A reader waits this long for a writer's lock, never more: the page reads
+// on the window's thread.
+constexpr int AttenteVerrouMs = 250;
+
+// A prepared statement that finalises itself.
+class Requete {
+public:
+    Requete(sqlite3* base, const char* sql) { m_code = sqlite3_prepare_v2(base, sql, -1, &m_requete, nullptr); }
+    ~Requete() { sqlite3_finalize(m_requete); }
+    Requete(const Requete&) = delete;
+    Requete& operator=(const Requete&) = delete;
+    bool Prete() const { return m_code == SQLITE_OK && m_requete; }
+    sqlite3_stmt* operator*() const { return m_requete; }
+
+private:
+    sqlite3_stmt* m_requete = nullptr;
+    int m_code = SQLITE_ERROR;
+};
+
+int Entier(sqlite3_stmt* r, int colonne, int parDefaut = 0) {
+    return sqlite3_column_type(r, colonne) == SQLITE_NULL ? parDefaut : sqlite3_column_int(r, colonne);
+}
+
+std::string Texte(sqlite3_stmt* r, int colonne) {
+    const unsigned char* t = sqlite3_column_text(r, colonne);
+    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(r, colonne)))
+             : std::string();
+}
+
+int Niveau(int v) { return v < 0 ? 0 : v >= NbNiveaux ? NbNiveaux - 1 : v; }
+
+// A catalogue text with every "%1", "%2"... replaced.
+std::wstring Remplit(const std::wstring& cle, const std::vector<std::wstring>& valeurs) {
+    std::wstring texte = Traduit(cle);
+    for (size_t i = 0; i < valeurs.size(); ++i) {
+        const std::wstring marque = L"%" + std::to_wstring(i + 1);
+        for (size_t p = texte.find(marque); p != std::wstring::npos; p = texte.find(marque, p + valeurs[i].size()))
+            texte.replace(p, marque.size(), valeurs[i]);
+    }
+    return texte;
+}
+
+double Moyenne(const std::vector<int>& v, size_t debut, size_t n) {
+    double somme = 0;
+    for (size_t i = debut; i < debut + n; ++i) somme += v[i];
+    return n ? somme / static_cast<double>(n) : 0;
+}
+}  // namespace
+
+struct TLectureHistorique::Base {
+    sqlite3* base = nullptr;
+    ~Base() { sqlite3_close(base); }
+};
+
+std::string NomUtf8(const std::wstring& nom) {
+    std::string s;
+    for (wchar_t w : nom) {
+        const auto c = static_cast<unsigned long>(w);
+        if (c < 0x80) {
+            s += static_cast<char>(c);
+        } else if (c < 0x800) {
+            s += static_cast<char>(0xC0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            s += static_cast<char>(0xE0 | (c >> 12));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (c >> 18));
+            s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return s;
+}
+
+std::string ChampCsv(const std::string& texte) {
+    if (texte.find_first_of(",\"\r\n") == std::string::npos) return texte;
+    std::string champ = "\"";
+    for (char c : texte) {
+        if (c == '"') champ += '"';
+        champ += c;
+    }
+    return champ + '"';
+}
+
+std::vector<double> MoyenneGlissante(const std::vector<int>& valeurs, int largeur) {
+    std::vector<double> moyennes;
+    moyennes.reserve(valeurs.size());
+    double somme = 0;
+    const size_t l = static_cast<size_t>(largeur < 1 ? 1 : largeur);
+    for (size_t i = 0; i < valeurs.size(); ++i) {
+        somme += valeurs[i];
+        if (i >= l) somme -= valeurs[i - l];
+        moyennes.push_back(somme / static_cast<double>(i < l ? i + 1 : l));
+    }
+    return moyennes;
+}
+
+std::wstring PhraseHistorique(const THistoriqueJoueur& h) {
+    switch (h.etat) {
+        case TEtatHistorique::Absent:
+            return Traduit(L"Pas encore d'historique : chaque partie finie contre l'ordinateur s'y inscrira.");
+        case TEtatHistorique::Illisible:
+            return Remplit(L"Historique illisible (%1) : il est montré vide.",
+                           {std::wstring(h.raison.begin(), h.raison.end())});
+        case TEtatHistorique::Vide: return Traduit(L"Aucune partie de ce joueur dans l'historique.");
+        case TEtatHistorique::Lu: break;
+    }
+    std::vector<int> tirs;
+    for (const TPartieLue& p : h.parties)
+        if (p.OrdinateurCoule()) tirs.push_back(p.tirs1);
+    const size_t n = tirs.size();
+    if (n == 0) return Traduit(L"L'ordinateur n'a pas encore coulé votre flotte : pas encore de tirs à comparer.");
+    if (n < 4)
+        return Remplit(L"Les %1 fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en moyenne.",
+                       {std::to_wstring(n), std::to_wstring(std::lround(Moyenne(tirs, 0, n)))});
+    const size_t k = n / 2 < 10 ? n / 2 : 10;
+    // Rounded first, so that the difference said is the one between the two numbers said.
+    const long premieres = std::lround(Moyenne(tirs, 0, k)), dernieres = std::lround(Moyenne(tirs, n - k, k));
+    const std::vector<std::wstring> valeurs{std::to_wstring(k), std::to_wstring(dernieres),
+                                            std::to_wstring(std::labs(premieres - dernieres))};
+    if (dernieres < premieres)
+        return Remplit(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
+                       L"moyenne, %3 de moins que les %1 premières fois.",
+                       valeurs);
+    if (dernieres > premieres)
+        return Remplit(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
+                       L"moyenne, %3 de plus que les %1 premières fois.",
+                       valeurs);
+    return Remplit(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
+                   L"moyenne, autant que les %1 premières fois.",
+                   valeurs);
+}
+
+TLectureHistorique::TLectureHistorique(std::string chemin) : m_chemin(std::move(chemin)) {}
+TLectureHistorique::~TLectureHistorique() = default;
+
+bool TLectureHistorique::Ouvre(TEtatHistorique& etat, std::string& raison) {
+    if (m_base) return true;
+    struct stat info;
+    if (::stat(m_chemin.c_str(), &info) != 0) {
+        etat = errno == ENOENT ? TEtatHistorique::Absent : TEtatHistorique::Illisible;
+        raison = std::strerror(errno);
+        return false;
+    }
+    auto base = std::make_unique<Base>();
+    // Read-only, and never created: the game's writer owns the file.
+    const int code = sqlite3_open_v2(m_chemin.c_str(), &base->base, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                                     nullptr);
+    if (code != SQLITE_OK) {
+        etat = TEtatHistorique::Illisible;
+        raison = base->base ? sqlite3_errmsg(base->base) : sqlite3_errstr(code);
+        return false;
+    }
+    sqlite3_busy_timeout(base->base, AttenteVerrouMs);
+    m_base = std::move(base);
+    return true;
+}
+
+THistoriqueJoueur TLectureHistorique::Lit(const std::wstring& joueur) {
+    THistoriqueJoueur h;
+    if (!Ouvre(h.etat, h.raison)) return h;
+    Requete r(m_base->base,
+              "SELECT id, quand, taille, forme, niveau, mode, premier, gagnant, fin, tirs1, touches1, tirs2, "
+              "touches2, compacite2, marginalite2, attendu_compacite, attendu_marginalite "
+              "FROM parties WHERE joueur2 = ?1 ORDER BY id");
+    if (!r.Prete()) {
+        h.etat = TEtatHistorique::Illisible;
+        h.raison = sqlite3_errmsg(m_base->base);
+        // A file that becomes a history later is read then.
+        m_base.reset();
+        return h;
+    }
+    const std::string nom = NomUtf8(joueur);
+    sqlite3_bind_text(*r, 1, nom.c_str(), static_cast<int>(nom.size()), SQLITE_TRANSIENT);
+    int code;
+    while ((code = sqlite3_step(*r)) == SQLITE_ROW) {
+        TPartieLue p;
+        p.id = sqlite3_column_int64(*r, 0);
+        p.quand = Texte(*r, 1);
+        p.taille = Entier(*r, 2);
+        p.forme = Entier(*r, 3);
+        p.niveau = Entier(*r, 4);
+        p.mode = Entier(*r, 5);
+        p.premier = Entier(*r, 6);
+        p.gagnant = Entier(*r, 7);
+        p.fin = Entier(*r, 8);
+        p.tirs1 = Entier(*r, 9);
+        p.touches1 = Entier(*r, 10);
+        p.tirs2 = Entier(*r, 11);
+        p.touches2 = Entier(*r, 12);
+        p.compacite2 = Niveau(Entier(*r, 13));
+        p.marginalite2 = Niveau(Entier(*r, 14));
+        p.attenduCompacite = Entier(*r, 15, -1);
+        p.attenduMarginalite = Entier(*r, 16, -1);
+        if (p.AttenduConnu()) {
+            p.attenduCompacite = Niveau(p.attenduCompacite);
+            p.attenduMarginalite = Niveau(p.attenduMarginalite);
+            ++h.attendues[p.attenduCompacite][p.attenduMarginalite];
+            ++h.attenduesConnues;
+            if (p.AttenduJuste()) ++h.attenduesJustes;
+        }
+        ++h.classes[p.compacite2][p.marginalite2];
+        if (p.gagnant == 2) ++h.victoires;
+        h.parties.push_back(std::move(p));
+    }
+    if (code != SQLITE_DONE) {
+        h = THistoriqueJoueur();
+        h.etat = TEtatHistorique::Illisible;
+        h.raison = sqlite3_errmsg(m_base->base);
+        return h;
+    }
+    h.etat = h.parties.empty() ? TEtatHistorique::Vide : TEtatHistorique::Lu;
+    return h;
+}
+
+bool TLectureHistorique::ExporteCsv(const std::wstring& joueur, std::FILE* sortie, std::string& erreur) {
+    TEtatHistorique etat;
+    if (!Ouvre(etat, erreur)) {
+        // No history yet is an empty one: the header alone.
+        if (etat != TEtatHistorique::Absent) return false;
+        std::fprintf(sortie, "%s\r\n", Colonnes);
+        return std::fflush(sortie) == 0;
+    }
+    const std::string sql = std::string("SELECT ") + Colonnes + " FROM parties WHERE joueur2 = ?1 ORDER BY id";
+    Requete r(m_base->base, sql.c_str());
+    if (!r.Prete()) {
+        erreur = sqlite3_errmsg(m_base->base);
+        m_base.reset();
+        return false;
+    }
+    const std::string nom = NomUtf8(joueur);
+    sqlite3_bind_text(*r, 1, nom.c_str(), static_cast<int>(nom.size()), SQLITE_TRANSIENT);
+    std::fprintf(sortie, "%s\r\n", Colonnes);
+    const int colonnes = sqlite3_column_count(*r);
+    int code;
+    std::string ligne;
+    while ((code = sqlite3_step(*r)) == SQLITE_ROW) {
+        ligne.clear();
+        for (int c = 0; c < colonnes; ++c) {
+            if (c) ligne += ',';
+            if (sqlite3_column_type(*r, c) != SQLITE_NULL) ligne += ChampCsv(Texte(*r, c));
+        }
+        ligne += "\r\n";
+        std::fwrite(ligne.data(), 1, ligne.size(), sortie);
+    }
+    if (code != SQLITE_DONE) {
+        erreur = sqlite3_errmsg(m_base->base);
+        return false;
+    }
+    if (std::fflush(sortie) != 0 || std::ferror(sortie)) {
+        erreur = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
