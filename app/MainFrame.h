@@ -20,6 +20,7 @@ class wxRadioBox;
 class wxStaticText;
 class wxTextCtrl;
 class APropos;
+class FenetreHistorique;
 class FichePerso;
 class Tgraphique;
 struct TEchecProfils;
@@ -34,6 +35,8 @@ public:
     // Built the first time they are asked for, then kept.
     APropos& FenetreAPropos();
     FichePerso& Fiche();
+    // The History page, built when first asked for.
+    FenetreHistorique& Historique();
     wxHtmlHelpController& Aide();
 
     // Log
@@ -59,7 +62,11 @@ public:
     void SupprimeRecuperation();
     void OffreRecuperationAuDepart();
     void OffreRecuperation();
-    void PartieApprise() override { EcritRecuperation(); }
+    void PartieApprise() override {
+        EcritRecuperation();
+        ActualiseHistorique();
+    }
+    void ActualiseHistorique();  // the History page, when shown, reads the games again
     // The title names the profile file unless it is the default one, marked
     // while what was learned is not saved.
     void MajTitre();
@@ -84,6 +91,7 @@ public:
     void OnArrete(wxEvent& event);
     void OnArreteCommande(wxCommandEvent& event) { OnArrete(event); }
     void OnPersonnalite(wxCommandEvent& event);
+    void OnHistorique(wxCommandEvent& event);  // shows the History page of the chosen player
     void OnExpert(wxCommandEvent& event);  // "Adversaire expert", kept between runs
     // The human's fleet in one step, and whether either command may run now.
     void OnReprendreFlotte(wxCommandEvent& event);
@@ -149,6 +157,7 @@ public:
     Tgraphique* m_vueVotreGrille = nullptr;
     Tgraphique* m_vueGrilleConnue = nullptr;
     FichePerso* m_fiche = nullptr;
+    FenetreHistorique* m_historique = nullptr;
     wxString m_fichier;
     wxString m_repertoireRessources;
     wxString m_repertoire;

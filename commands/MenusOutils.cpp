@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "commands/Expert.h"
 #include "commands/FlotteToutePrete.h"
+#include "commands/Historique.h"
 #include "commands/Identifiants.h"
 #include "commands/Images.h"
 
@@ -33,6 +34,7 @@ void MainFrame::ConstruitMenus() {
     AjouteArticlesFlotte(outils);
     outils->Append(ID_PERSONNALITE, wxString::FromUTF8("&Personnalité"),
                    wxString::FromUTF8("personnalité"));
+    AjouteArticleHistorique(outils);
     AjouteArticleExpert(outils);
     barre->Append(outils, "Outils");
 

@@ -79,9 +79,9 @@ void RemplitCatalogueHistorique(TDictionnaire& d) {
     d.AjouteLigne(L"Vos flottes",
                   L"Your fleets",
                   L"Sus flotas");
-    d.AjouteLigne(L"Ce que l'ordinateur attendait",
-                  L"What the computer expected",
-                  L"Lo que esperaba el ordenador");
+    d.AjouteLigne(L"Attendu par l'ordinateur",
+                  L"Expected by the computer",
+                  L"Esperado por el ordenador");
     // The list's columns and values.
     d.AjouteLigne(L"Date (UTC)",
                   L"Date (UTC)",

@@ -21,12 +21,12 @@ const char* const Colonnes =
 constexpr int AttenteVerrouMs = 250;
 
 // A prepared statement that finalises itself.
-class Requete {
+class TRequeteHistorique {
 public:
-    Requete(sqlite3* base, const char* sql) { m_code = sqlite3_prepare_v2(base, sql, -1, &m_requete, nullptr); }
-    ~Requete() { sqlite3_finalize(m_requete); }
-    Requete(const Requete&) = delete;
-    Requete& operator=(const Requete&) = delete;
+    TRequeteHistorique(sqlite3* base, const char* sql) { m_code = sqlite3_prepare_v2(base, sql, -1, &m_requete, nullptr); }
+    ~TRequeteHistorique() { sqlite3_finalize(m_requete); }
+    TRequeteHistorique(const TRequeteHistorique&) = delete;
+    TRequeteHistorique& operator=(const TRequeteHistorique&) = delete;
     bool Prete() const { return m_code == SQLITE_OK && m_requete; }
     sqlite3_stmt* operator*() const { return m_requete; }
 
@@ -35,20 +35,20 @@ private:
     int m_code = SQLITE_ERROR;
 };
 
-int Entier(sqlite3_stmt* r, int colonne, int parDefaut = 0) {
+int EntierColonne(sqlite3_stmt* r, int colonne, int parDefaut = 0) {
     return sqlite3_column_type(r, colonne) == SQLITE_NULL ? parDefaut : sqlite3_column_int(r, colonne);
 }
 
-std::string Texte(sqlite3_stmt* r, int colonne) {
+std::string TexteColonne(sqlite3_stmt* r, int colonne) {
     const unsigned char* t = sqlite3_column_text(r, colonne);
     return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(r, colonne)))
              : std::string();
 }
 
-int Niveau(int v) { return v < 0 ? 0 : v >= NbNiveaux ? NbNiveaux - 1 : v; }
+int NiveauBorne(int v) { return v < 0 ? 0 : v >= NbNiveaux ? NbNiveaux - 1 : v; }
 
 // A catalogue text with every "%1", "%2"... replaced.
-std::wstring Remplit(const std::wstring& cle, const std::vector<std::wstring>& valeurs) {
+std::wstring RemplitHistorique(const std::wstring& cle, const std::vector<std::wstring>& valeurs) {
     std::wstring texte = Traduit(cle);
     for (size_t i = 0; i < valeurs.size(); ++i) {
         const std::wstring marque = L"%" + std::to_wstring(i + 1);
@@ -58,7 +58,7 @@ std::wstring Remplit(const std::wstring& cle, const std::vector<std::wstring>& v
     return texte;
 }
 
-double Moyenne(const std::vector<int>& v, size_t debut, size_t n) {
+double MoyenneHistorique(const std::vector<int>& v, size_t debut, size_t n) {
     double somme = 0;
     for (size_t i = debut; i < debut + n; ++i) somme += v[i];
     return n ? somme / static_cast<double>(n) : 0;
@@ -67,6 +67,8 @@ double Moyenne(const std::vector<int>& v, size_t debut, size_t n) {
 
 struct TLectureHistorique::Base {
     sqlite3* base = nullptr;
+    dev_t appareil = 0;  // the file opened: another one under the name is opened anew
+    ino_t noeud = 0;
     ~Base() { sqlite3_close(base); }
 };
 
@@ -121,7 +123,7 @@ std::wstring PhraseHistorique(const THistoriqueJoueur& h) {
         case TEtatHistorique::Absent:
             return Traduit(L"Pas encore d'historique : chaque partie finie contre l'ordinateur s'y inscrira.");
         case TEtatHistorique::Illisible:
-            return Remplit(L"Historique illisible (%1) : il est montré vide.",
+            return RemplitHistorique(L"Historique illisible (%1) : il est montré vide.",
                            {std::wstring(h.raison.begin(), h.raison.end())});
         case TEtatHistorique::Vide: return Traduit(L"Aucune partie de ce joueur dans l'historique.");
         case TEtatHistorique::Lu: break;
@@ -132,22 +134,22 @@ std::wstring PhraseHistorique(const THistoriqueJoueur& h) {
     const size_t n = tirs.size();
     if (n == 0) return Traduit(L"L'ordinateur n'a pas encore coulé votre flotte : pas encore de tirs à comparer.");
     if (n < 4)
-        return Remplit(L"Les %1 fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en moyenne.",
-                       {std::to_wstring(n), std::to_wstring(std::lround(Moyenne(tirs, 0, n)))});
+        return RemplitHistorique(L"Les %1 fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en moyenne.",
+                       {std::to_wstring(n), std::to_wstring(std::lround(MoyenneHistorique(tirs, 0, n)))});
     const size_t k = n / 2 < 10 ? n / 2 : 10;
     // Rounded first, so that the difference said is the one between the two numbers said.
-    const long premieres = std::lround(Moyenne(tirs, 0, k)), dernieres = std::lround(Moyenne(tirs, n - k, k));
+    const long premieres = std::lround(MoyenneHistorique(tirs, 0, k)), dernieres = std::lround(MoyenneHistorique(tirs, n - k, k));
     const std::vector<std::wstring> valeurs{std::to_wstring(k), std::to_wstring(dernieres),
                                             std::to_wstring(std::labs(premieres - dernieres))};
     if (dernieres < premieres)
-        return Remplit(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
+        return RemplitHistorique(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
                        L"moyenne, %3 de moins que les %1 premières fois.",
                        valeurs);
     if (dernieres > premieres)
-        return Remplit(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
+        return RemplitHistorique(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
                        L"moyenne, %3 de plus que les %1 premières fois.",
                        valeurs);
-    return Remplit(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
+    return RemplitHistorique(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
                    L"moyenne, autant que les %1 premières fois.",
                    valeurs);
 }
@@ -156,9 +158,12 @@ TLectureHistorique::TLectureHistorique(std::string chemin) : m_chemin(std::move(
 TLectureHistorique::~TLectureHistorique() = default;
 
 bool TLectureHistorique::Ouvre(TEtatHistorique& etat, std::string& raison) {
-    if (m_base) return true;
     struct stat info;
-    if (::stat(m_chemin.c_str(), &info) != 0) {
+    const bool la = ::stat(m_chemin.c_str(), &info) == 0;
+    // A history deleted and made again is a new file: read that one.
+    if (m_base && la && m_base->appareil == info.st_dev && m_base->noeud == info.st_ino) return true;
+    m_base.reset();
+    if (!la) {
         etat = errno == ENOENT ? TEtatHistorique::Absent : TEtatHistorique::Illisible;
         raison = std::strerror(errno);
         return false;
@@ -173,6 +178,8 @@ bool TLectureHistorique::Ouvre(TEtatHistorique& etat, std::string& raison) {
         return false;
     }
     sqlite3_busy_timeout(base->base, AttenteVerrouMs);
+    base->appareil = info.st_dev;
+    base->noeud = info.st_ino;
     m_base = std::move(base);
     return true;
 }
@@ -180,7 +187,7 @@ bool TLectureHistorique::Ouvre(TEtatHistorique& etat, std::string& raison) {
 THistoriqueJoueur TLectureHistorique::Lit(const std::wstring& joueur) {
     THistoriqueJoueur h;
     if (!Ouvre(h.etat, h.raison)) return h;
-    Requete r(m_base->base,
+    TRequeteHistorique r(m_base->base,
               "SELECT id, quand, taille, forme, niveau, mode, premier, gagnant, fin, tirs1, touches1, tirs2, "
               "touches2, compacite2, marginalite2, attendu_compacite, attendu_marginalite "
               "FROM parties WHERE joueur2 = ?1 ORDER BY id");
@@ -197,25 +204,25 @@ THistoriqueJoueur TLectureHistorique::Lit(const std::wstring& joueur) {
     while ((code = sqlite3_step(*r)) == SQLITE_ROW) {
         TPartieLue p;
         p.id = sqlite3_column_int64(*r, 0);
-        p.quand = Texte(*r, 1);
-        p.taille = Entier(*r, 2);
-        p.forme = Entier(*r, 3);
-        p.niveau = Entier(*r, 4);
-        p.mode = Entier(*r, 5);
-        p.premier = Entier(*r, 6);
-        p.gagnant = Entier(*r, 7);
-        p.fin = Entier(*r, 8);
-        p.tirs1 = Entier(*r, 9);
-        p.touches1 = Entier(*r, 10);
-        p.tirs2 = Entier(*r, 11);
-        p.touches2 = Entier(*r, 12);
-        p.compacite2 = Niveau(Entier(*r, 13));
-        p.marginalite2 = Niveau(Entier(*r, 14));
-        p.attenduCompacite = Entier(*r, 15, -1);
-        p.attenduMarginalite = Entier(*r, 16, -1);
+        p.quand = TexteColonne(*r, 1);
+        p.taille = EntierColonne(*r, 2);
+        p.forme = EntierColonne(*r, 3);
+        p.niveau = EntierColonne(*r, 4);
+        p.mode = EntierColonne(*r, 5);
+        p.premier = EntierColonne(*r, 6);
+        p.gagnant = EntierColonne(*r, 7);
+        p.fin = EntierColonne(*r, 8);
+        p.tirs1 = EntierColonne(*r, 9);
+        p.touches1 = EntierColonne(*r, 10);
+        p.tirs2 = EntierColonne(*r, 11);
+        p.touches2 = EntierColonne(*r, 12);
+        p.compacite2 = NiveauBorne(EntierColonne(*r, 13));
+        p.marginalite2 = NiveauBorne(EntierColonne(*r, 14));
+        p.attenduCompacite = EntierColonne(*r, 15, -1);
+        p.attenduMarginalite = EntierColonne(*r, 16, -1);
         if (p.AttenduConnu()) {
-            p.attenduCompacite = Niveau(p.attenduCompacite);
-            p.attenduMarginalite = Niveau(p.attenduMarginalite);
+            p.attenduCompacite = NiveauBorne(p.attenduCompacite);
+            p.attenduMarginalite = NiveauBorne(p.attenduMarginalite);
             ++h.attendues[p.attenduCompacite][p.attenduMarginalite];
             ++h.attenduesConnues;
             if (p.AttenduJuste()) ++h.attenduesJustes;
@@ -243,7 +250,7 @@ bool TLectureHistorique::ExporteCsv(const std::wstring& joueur, std::FILE* sorti
         return std::fflush(sortie) == 0;
     }
     const std::string sql = std::string("SELECT ") + Colonnes + " FROM parties WHERE joueur2 = ?1 ORDER BY id";
-    Requete r(m_base->base, sql.c_str());
+    TRequeteHistorique r(m_base->base, sql.c_str());
     if (!r.Prete()) {
         erreur = sqlite3_errmsg(m_base->base);
         m_base.reset();
@@ -259,7 +266,7 @@ bool TLectureHistorique::ExporteCsv(const std::wstring& joueur, std::FILE* sorti
         ligne.clear();
         for (int c = 0; c < colonnes; ++c) {
             if (c) ligne += ',';
-            if (sqlite3_column_type(*r, c) != SQLITE_NULL) ligne += ChampCsv(Texte(*r, c));
+            if (sqlite3_column_type(*r, c) != SQLITE_NULL) ligne += ChampCsv(TexteColonne(*r, c));
         }
         ligne += "\r\n";
         std::fwrite(ligne.data(), 1, ligne.size(), sortie);

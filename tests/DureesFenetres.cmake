@@ -28,6 +28,8 @@ set(QUELMOR_SERIE
     SuiviPartie.LaBoiteDeFinDitQuiGagneEtPourquoiSousUnTitre
     SuiviVue.LesCasesToucheesDeLaFlotteDuJoueurSontEnCouleur
     SuiviPartie.LaBoiteDUnePartieMachineEstAssezLargePourSonTitre
+    PageHistorique.LesCourbesSeDessinentEtLaPhraseEtLaListeSuiventLaBase
+    PageHistorique.SansBaseOuAvecUneBaseCasseeLaPageEstVideAvecUnMotSansBoite
 )
 # The re-entrance runs and the window's series take most of the time: each
 # in a process of its own, started first rather than keeping the whole run

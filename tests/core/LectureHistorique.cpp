@@ -33,6 +33,10 @@ protected:
         std::filesystem::remove_all(dossier_, ignore);
     }
     std::string Chemin() const { return dossier_ + "/historique.sqlite"; }
+    // The database and its companion files, as a player deletes them.
+    void Supprime() const {
+        for (const char* suffixe : {"", "-wal", "-shm"}) std::filesystem::remove(Chemin() + suffixe);
+    }
 
     std::string dossier_;
 
@@ -137,6 +141,12 @@ TEST_F(LectureHistoriqueTest, UneBaseAbsenteOuIllisibleSeLitVideAvecSaRaison) {
     // The database written after the page first looked is read the next time.
     ASSERT_TRUE(CreeHistorique(Chemin(), Parties("Bob", {40})));
     EXPECT_EQ(lecture.Lit(L"Bob").parties.size(), 1u);
+    // Deleted and made again: the new one is read, not the one first opened.
+    Supprime();
+    ASSERT_TRUE(CreeHistorique(Chemin(), Parties("Bob", {40, 41, 42})));
+    EXPECT_EQ(lecture.Lit(L"Bob").parties.size(), 3u);
+    Supprime();
+    EXPECT_EQ(lecture.Lit(L"Bob").etat, TEtatHistorique::Absent);
 
     const struct {
         const char* nom;
