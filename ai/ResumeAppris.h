@@ -6,6 +6,13 @@
 
 #include "personalities/Personnalite.h"
 
+// The games a record must rest on before the card says the computer is
+// fairly sure, then nearly sure, of what it expects.
+namespace GardeAssurance {
+constexpr int AssezSur = 5;
+constexpr int PresqueSur = 20;
+}  // namespace GardeAssurance
+
 // A class of layout in words, in the current language: "des flottes serrées
 // le long du bord". `c` compact level, `m` marginal level, each 0..4.
 std::wstring DecritClasse(int c, int m);

@@ -538,6 +538,7 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     RemplitCatalogueFlotte(d);
     RemplitCatalogueEcran(d);
     RemplitCatalogueHistorique(d);
+    RemplitCatalogueFiche(d);
 }
 
 void RemplitCatalogueSuivi(TDictionnaire& d) {

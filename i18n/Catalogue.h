@@ -19,3 +19,5 @@ void RemplitCatalogueRecuperation(TDictionnaire& d);
 void RemplitCatalogueEcran(TDictionnaire& d);
 // Among the added rows: the History page, its charts, list and export.
 void RemplitCatalogueHistorique(TDictionnaire& d);
+// Among the added rows: the card's words, its player box, the level in sight.
+void RemplitCatalogueFiche(TDictionnaire& d);
