@@ -91,6 +91,7 @@ public:
     void OnArrete(wxEvent& event);
     void OnArreteCommande(wxCommandEvent& event) { OnArrete(event); }
     void OnPersonnalite(wxCommandEvent& event);
+    void PlaceLaFiche();  // at this window's left, beside it where the screen allows
     void OnHistorique(wxCommandEvent& event);  // shows the History page of the chosen player
     void OnExpert(wxCommandEvent& event);  // "Adversaire expert", kept between runs
     // The human's fleet in one step, and whether either command may run now.

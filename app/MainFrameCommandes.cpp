@@ -1,5 +1,9 @@
 // The main window's commands that hand over to the course of the game, and
 // the two that show its auxiliary windows.
+#include <wx/display.h>
+
+#include <algorithm>
+
 #include "app/MainFrame.h"
 #include "commands/APropos.h"
 #include "game/Joueur.h"
@@ -8,6 +12,7 @@
 #include "model/Case.h"
 #include "model/Tir.h"
 #include "personalities/FichePerso.h"
+#include "personalities/PlaceFiche.h"
 
 void MainFrame::OnLance(wxCommandEvent&) {
     Lance();
@@ -53,9 +58,20 @@ void MainFrame::OnPersonnalite(wxCommandEvent&) {
         fiche.Hide();
         return;
     }
+    PlaceLaFiche();
     fiche.Show();
     fiche.RemplitListe();
     fiche.Refresh();
+}
+
+void MainFrame::PlaceLaFiche() {
+    FichePerso& fiche = Fiche();
+    const wxRect ecran = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this)))).GetClientArea();
+    const wxRect ici = GetScreenRect();
+    const TPlaceFiche place = PlaceFiche({ici.x, ici.y, ici.width, ici.height}, fiche.GetSize().x,
+                                         {ecran.x, ecran.y, ecran.width, ecran.height});
+    if (place.principale.x != ici.x) Move(place.principale.x, place.principale.y);
+    fiche.SetSize(place.fiche.x, place.fiche.y, place.fiche.largeur, place.fiche.hauteur);
 }
 
 void MainFrame::OnAPropos(wxCommandEvent&) { FenetreAPropos().Show(); }

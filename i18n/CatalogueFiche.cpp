@@ -20,6 +20,16 @@ void RemplitCatalogueFiche(TDictionnaire& d) {
     d.AjouteLigne(L"près du bord",
                   L"near the edge",
                   L"cerca del borde");
+    // The player box.
+    d.AjouteLigne(L"Un joueur a besoin d'un nom : tapez-le avant Entrée.",
+                  L"A player needs a name: type it before Enter.",
+                  L"Un jugador necesita un nombre: escríbalo antes de Intro.");
+    d.AjouteLigne(L"Nom trop long : 14 caractères au plus.",
+                  L"Name too long: 14 characters at most.",
+                  L"Nombre demasiado largo: 14 caracteres como máximo.");
+    d.AjouteLigne(L"Joueur %s créé",
+                  L"Player %s created",
+                  L"Jugador %s creado");
     d.AjouteLigne(L"surtout au bord",
                   L"mostly on the edge",
                   L"sobre todo en el borde");

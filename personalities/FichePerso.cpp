@@ -32,12 +32,14 @@ wxWindowID NouvelIdentifiant() {
 const wxWindowID ID_CHOIX_JOUEUR = NouvelIdentifiant();
 const wxWindowID ID_EFFACE_PERSONNALITE = NouvelIdentifiant();
 const wxWindowID ID_SUPPRIME_JOUEUR = NouvelIdentifiant();
+const wxWindowID ID_HISTORIQUE_FICHE = NouvelIdentifiant();
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(FichePerso, wxFrame)
     EVT_PAINT(FichePerso::OnPaint)
     EVT_BUTTON(ID_EFFACE_PERSONNALITE, FichePerso::OnEffacePersonnalite)
     EVT_BUTTON(ID_SUPPRIME_JOUEUR, FichePerso::OnSupprimeJoueur)
+    EVT_BUTTON(ID_HISTORIQUE_FICHE, FichePerso::OnHistorique)
     EVT_CLOSE(FichePerso::OnClose)
     EVT_COMBOBOX(ID_CHOIX_JOUEUR, FichePerso::OnChoixJoueur)
     EVT_TEXT_ENTER(ID_CHOIX_JOUEUR, FichePerso::OnNouveauJoueur)
@@ -79,6 +81,9 @@ FichePerso::FichePerso(wxWindow* parent, wxWindowID id, TPersonnalite* persoJoue
     m_boutonSupprime = new wxButton(this, ID_SUPPRIME_JOUEUR, "Supprime le joueur",
                                     wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                                     "button");
+
+    m_boutonHistorique = new wxButton(this, ID_HISTORIQUE_FICHE, L"Historique", wxDefaultPosition,
+                                      wxDefaultSize, 0, wxDefaultValidator, "button");
 
     SetBackgroundColour(CouleurFond());
 
@@ -127,11 +132,21 @@ void FichePerso::Dispose() {
     place(m_texteScore, 100, 100, 800, 50);
     place(m_texteX, 100, 150, 800, 50);
     place(m_texteY, 100, 525, 800, 50);
+    // The captions above the charts are their titles, in the player's
+    // language: the axes are named beside them, one name a measure.
+    for (auto [texte, titre] : {std::pair<wxStaticText*, const wchar_t*>{m_texteX, L"Type de grille préféré par le joueur"},
+                                {m_texteY, L"Type de grille de l'adversaire"}}) {
+        const wxString libelle = Traduit(titre);
+        if (texte->GetLabel() != libelle) texte->SetLabel(libelle);
+    }
 
     // The explanations' column.
     const int x = colonne + 4, largeur = std::max(1, client.x - x - 6);
     m_texteAxes->SetSize(x, 6, largeur, std::max(1, client.y * 42 / 100), wxSIZE_AUTO);
-    m_texteAppris->SetSize(x, client.y * 44 / 100, largeur, std::max(1, client.y * 56 / 100 - 6), wxSIZE_AUTO);
+    const int bouton = m_boutonHistorique->GetBestSize().y;
+    m_texteAppris->SetSize(x, client.y * 44 / 100, largeur, std::max(1, client.y * 56 / 100 - bouton - 10),
+                           wxSIZE_AUTO);
+    m_boutonHistorique->SetSize(x, client.y - bouton - 4, largeur, bouton, wxSIZE_AUTO);
     MontreAppris();
 }
 

@@ -29,6 +29,9 @@ public:
     void OnClose(wxCloseEvent& event);
     void OnChoixJoueur(wxCommandEvent& event);
     void OnNouveauJoueur(wxCommandEvent& event);
+    void OnHistorique(wxCommandEvent& event);
+    // The History page follows the chosen player.
+    void ActualiseHistorique();
 
     TBoiteJoueurs* m_choixJoueur = nullptr;
     Tgraphique* m_grapheJoueur = nullptr;
@@ -40,6 +43,7 @@ public:
     wxTextCtrl* m_texteAppris = nullptr;  // the sentences on the chosen player
     wxButton* m_boutonEfface = nullptr;
     wxButton* m_boutonSupprime = nullptr;
+    wxButton* m_boutonHistorique = nullptr;  // opens the History page
     int m_largeur = 200;  // the charts' column; the explanations stand to its right
     static constexpr int LargeurExplications = 240;
 
