@@ -30,6 +30,8 @@ set(QUELMOR_SERIE
     SuiviPartie.LaBoiteDUnePartieMachineEstAssezLargePourSonTitre
     PageHistorique.LesCourbesSeDessinentEtLaPhraseEtLaListeSuiventLaBase
     PageHistorique.SansBaseOuAvecUneBaseCasseeLaPageEstVideAvecUnMotSansBoite
+    FichePlace.UnDoubleClicSurUneCaseAjouteDeux
+    FichePlace.TaperUnNomNeFaitRienDireAGtk
 )
 # The re-entrance runs and the window's series take most of the time: each
 # in a process of its own, started first rather than keeping the whole run

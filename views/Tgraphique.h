@@ -60,6 +60,9 @@ public:
 
     void OnPaint(wxPaintEvent& event);
     void OnClic(wxMouseEvent& event);
+    // The toolkit turns the second of two quick presses into a double click:
+    // on a chart it counts as the click it is.
+    void OnDoubleClic(wxMouseEvent& event);
     void Dessine(wxDC& dc);  // the whole view, from nothing
 
     // A grid view draws what changed. It keeps the look of every square as
