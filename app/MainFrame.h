@@ -88,6 +88,7 @@ public:
     void OnAide(wxCommandEvent& event);
     void OnQualites(wxCommandEvent& event);
     void OnLance(wxCommandEvent& event);
+    bool QuiApprend();  // false: the player cancelled the machine play
     void OnArrete(wxEvent& event);
     void OnArreteCommande(wxCommandEvent& event) { OnArrete(event); }
     void OnPersonnalite(wxCommandEvent& event);

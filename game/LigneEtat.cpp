@@ -270,7 +270,11 @@ void EtatTirMachine(const TCase& c) {
 
 void EtatPartieMachine() {
     const std::wstring un = Joueur1().nom, deux = Joueur2().nom;
-    FixeLigneEtat([=] { return Compose(L"Partie en cours : %1 contre %2", {un, deux}); });
+    // Whose records learn from it, said with the game.
+    FixeLigneEtat([=] {
+        return Compose(L"Partie en cours : %1 contre %2", {un, deux}) + Separateur +
+               Compose(L"elle apprend aux fiches de %1 et de %2", {un, deux});
+    });
 }
 
 std::wstring TexteFin(const TJoueur& gagnant, const std::wstring& erreur) {

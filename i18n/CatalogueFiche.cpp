@@ -20,6 +20,19 @@ void RemplitCatalogueFiche(TDictionnaire& d) {
     d.AjouteLigne(L"près du bord",
                   L"near the edge",
                   L"cerca del borde");
+    // Whose records a machine game teaches.
+    d.AjouteLigne(L"elle apprend aux fiches de %1 et de %2",
+                  L"it teaches the records of %1 and %2",
+                  L"enseña a las fichas de %1 y de %2");
+    d.AjouteLigne(L"Une partie entre machines apprend à la fiche du joueur choisi, %1. Jouer plutôt sous le nom de %2 ?",
+                  L"A game between machines teaches the chosen player's record, %1. Play under the name %2 instead?",
+                  L"Un partido entre máquinas enseña a la ficha del jugador elegido, %1. ¿Jugar mejor con el nombre %2?");
+    d.AjouteLigne(L"Jouer sous %1",
+                  L"Play as %1",
+                  L"Jugar como %1");
+    d.AjouteLigne(L"Qui apprend ?",
+                  L"Who learns?",
+                  L"¿Quién aprende?");
     // The player box.
     d.AjouteLigne(L"Un joueur a besoin d'un nom : tapez-le avant Entrée.",
                   L"A player needs a name: type it before Enter.",

@@ -291,7 +291,7 @@ TEST_F(LigneEtat, UnePartieMachineDitQuiJoueEtQuiGagneSansBoiteDeFin) {
     ASSERT_FALSE(partieEnCours);
     ASSERT_GE(fenetre_.etats.size(), 2u);
     EXPECT_EQ(fenetre_.etats[fenetre_.etats.size() - 2],
-              L"Partie en cours : Machine1 contre Machine2");
+              L"Partie en cours : Machine1 contre Machine2 \u2014 elle apprend aux fiches de Machine1 et de Machine2");
     EXPECT_TRUE(Finit(Etat(), L"est coulée" + Lancer)) << Etat();
     EXPECT_TRUE(fenetre_.annoncesFin.empty());
     TDictionnaire::LangueCourante() = TLangue::Anglais;
