@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/JoueurRetenu.h"
 #include "app/MainFrame.h"
 #include "commands/APropos.h"
 #include "game/CoursPartie.h"
@@ -54,6 +55,7 @@ bool MainFrame::QuiApprend() {
         if (i >= 1) {
             ChoisitJoueur2(i);
             EcritJournal(Traduit(L"Bienvenue") + L" " + Joueur2().nom);
+            RetientJoueur(Joueur2().nom);
             if (m_fiche) {
                 m_fiche->RemplitListe();
                 if (m_fiche->IsShown()) m_fiche->Refresh();

@@ -33,6 +33,10 @@ void RemplitCatalogueFiche(TDictionnaire& d) {
     d.AjouteLigne(L"Qui apprend ?",
                   L"Who learns?",
                   L"¿Quién aprende?");
+    // Open.
+    d.AjouteLigne(L"Fichier ouvert : %1, %2 joueurs ; joueur choisi : %3",
+                  L"File opened: %1, %2 players; chosen player: %3",
+                  L"Archivo abierto: %1, %2 jugadores; jugador elegido: %3");
     // The player box.
     d.AjouteLigne(L"Un joueur a besoin d'un nom : tapez-le avant Entrée.",
                   L"A player needs a name: type it before Enter.",

@@ -3,6 +3,7 @@
 #include <wx/msgdlg.h>
 
 #include "app/BoiteMessage.h"
+#include "app/JoueurRetenu.h"
 #include "app/MainFrame.h"
 #include "commands/Identifiants.h"
 #include "game/FenetreJeu.h"
@@ -111,6 +112,8 @@ void FichePerso::OnNouveauJoueur(wxCommandEvent&) {
 }
 
 void FichePerso::ActualiseHistorique() {
+    // The next start gives the card back to this player.
+    RetientJoueur(Joueur2().nom);
     if (auto* principale = dynamic_cast<MainFrame*>(GetParent())) principale->ActualiseHistorique();
 }
 

@@ -1,0 +1,33 @@
+#include "app/JoueurRetenu.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+
+#include "app/Repertoires.h"
+
+namespace {
+wxString CheminJoueur() { return RepertoireProfils() + "/joueur"; }
+}  // namespace
+
+std::wstring JoueurRetenu() {
+    wxFFile f(CheminJoueur(), "rb");
+    wxString texte;
+    if (!f.IsOpened() || f.Length() > 256 || !f.ReadAll(&texte, wxConvUTF8)) return std::wstring();
+    return texte.Trim().ToStdWstring();
+}
+
+void RetientJoueur(const std::wstring& nom) {
+    if (JoueurRetenu() == nom) return;
+    // Written aside, then put in place whole: never half a name.
+    const wxString chemin = CheminJoueur();
+    const wxString provisoire = wxFileName::CreateTempFileName(RepertoireProfils() + "/.joueur");
+    if (provisoire.empty()) return;
+    {
+        wxFFile f(provisoire, "wb");
+        if (!f.IsOpened() || !f.Write(wxString(nom), wxConvUTF8) || !f.Close()) {
+            wxRemoveFile(provisoire);
+            return;
+        }
+    }
+    if (!wxRenameFile(provisoire, chemin, true)) wxRemoveFile(provisoire);
+}
