@@ -95,6 +95,7 @@ void MainFrame::ConstruitOutils() {
     barre->AddSeparator();
     barre->AddTool(ID_PERSONNALITE, personnaliteTexte, personnalite, wxNullBitmap, wxITEM_NORMAL,
                    personnaliteTexte);
+    AjouteOutilExpert(barre);
     barre->AddSeparator();
     barre->AddTool(ID_AIDE, "Aide", aide, wxNullBitmap, wxITEM_NORMAL, "Aide");
     barre->AddSeparator();

@@ -33,6 +33,13 @@ void RemplitCatalogueFiche(TDictionnaire& d) {
     d.AjouteLigne(L"Qui apprend ?",
                   L"Who learns?",
                   L"¿Quién aprende?");
+    // The opponent's level in sight.
+    d.AjouteLigne(L"contre l'adversaire expert",
+                  L"against the expert opponent",
+                  L"contra el adversario experto");
+    d.AjouteLigne(L"Partie jouée contre l'adversaire expert.",
+                  L"Game played against the expert opponent.",
+                  L"Partido jugado contra el adversario experto.");
     // Open.
     d.AjouteLigne(L"Fichier ouvert : %1, %2 joueurs ; joueur choisi : %3",
                   L"File opened: %1, %2 players; chosen player: %3",

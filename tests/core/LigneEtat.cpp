@@ -7,6 +7,7 @@
 
 #include "PartieEtat.h"
 #include "game/LeconPartie.h"
+#include "ai/Expert.h"
 #include "game/LigneEtat.h"
 #include "game/Partie.h"
 #include "model/Tir.h"
@@ -282,6 +283,26 @@ TEST_F(LigneEtat, LaFinDitQuiGagneEtPourquoi) {
     // Until the next launch.
     Lance();
     EXPECT_EQ(vue_.montree, nullptr);
+}
+
+TEST_F(LigneEtat, ContreLExpertLaLigneEtLaBoiteDeFinLeDisent) {
+    const bool avant = AdversaireExpert();
+    for (bool expert : {false, true}) {
+        SCOPED_TRACE(expert);
+        AdversaireExpert() = expert;
+        const std::wstring niveau = L" \u2014 contre l'adversaire expert";
+        EtatAVousDeJouer();
+        EXPECT_EQ(Finit(Etat(), niveau), expert) << Etat();
+        TCase c;
+        c.colonne = 2;
+        c.ligne = 3;
+        EtatTirMachine(c);
+        EXPECT_EQ(Finit(Etat(), niveau), expert) << Etat();
+        const std::wstring fin = L"Partie jouée contre l'adversaire expert.";
+        EXPECT_EQ(Finit(TexteBoiteFin(Joueur1(), L""), fin), expert);
+        EXPECT_EQ(Finit(TexteBoiteFin(Joueur2(), L"Tricheur!"), fin), expert);
+    }
+    AdversaireExpert() = avant;
 }
 
 TEST_F(LigneEtat, UnePartieMachineDitQuiJoueEtQuiGagneSansBoiteDeFin) {

@@ -45,6 +45,8 @@ const Menu menus[] = {
       {ID_FLOTTE_HASARD, L"Flotte au hasard\tCtrl+H", L"Flotte au hasard", wxITEM_NORMAL},
       {wxID_SEPARATOR, L"", L"", wxITEM_SEPARATOR},
       {ID_PERSONNALITE, L"&Personnalité", L"personnalité", wxITEM_NORMAL},
+      {ID_HISTORIQUE, L"&Historique des parties", L"Les parties du joueur choisi : courbes, classes de flottes, liste",
+       wxITEM_NORMAL},
       {wxID_SEPARATOR, L"", L"", wxITEM_SEPARATOR},
       {ID_EXPERT, L"Adversaire expert",
        L"L'ordinateur vise avec tout ce qu'il a appris de votre façon de disposer la flotte ; "
@@ -86,6 +88,8 @@ const Outil outils[] = {
     {ID_ESPAGNOL, L"español", L"español", wxITEM_RADIO},
     {wxID_SEPARATOR, L"", L"", wxITEM_SEPARATOR},
     {ID_PERSONNALITE, L"Personnalité", L"Personnalité", wxITEM_NORMAL},
+    // The opponent's level in sight.
+    {ID_EXPERT, L"Adversaire expert", L"Adversaire expert", wxITEM_CHECK},
     {wxID_SEPARATOR, L"", L"", wxITEM_SEPARATOR},
     {ID_AIDE, L"Aide", L"Aide", wxITEM_NORMAL},
     {wxID_SEPARATOR, L"", L"", wxITEM_SEPARATOR},
