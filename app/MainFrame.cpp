@@ -140,6 +140,7 @@ void MainFrame::Construit() {
 
     m_repertoireRessources = RepertoireRessources();
     m_repertoire = RepertoireProfils();
+    DemarreHistorique();
 
     // The About window, the card and the help are built on first use.
 
@@ -163,6 +164,7 @@ MainFrame::~MainFrame() {
         FixeFenetre(nullptr);
     }
     DetacheVues();
+    TermineHistorique();
     delete m_aide;  // closes its help window, a child of this one
     m_aide = nullptr;
 }

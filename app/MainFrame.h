@@ -47,6 +47,10 @@ public:
     bool EnregistreProfils();
     wxString CheminProfils() const;
     void ChargeProfilsAuDepart();  // the default file, created only when missing
+    // The history of games beside the profiles (app/MainFrameHistorique.cpp).
+    void DemarreHistorique();
+    void TermineHistorique();
+    std::string CheminProfil() override;
     // Open's work once a file is chosen: the file is read, the player asked
     // before unsaved learning gives way, then the list replaced. False when
     // it was not (a refusal told in a box, or the player's Cancel).
@@ -100,6 +104,13 @@ public:
     void OnFlotteHasard(wxCommandEvent& event);
     void OnRepos(wxIdleEvent& event);
     void MajFlotteToutePrete();
+    // Undo and redo of the construction, and whether either may run now.
+    void OnDefaire(wxCommandEvent& event);
+    void OnRefaire(wxCommandEvent& event);
+    void MajAnnulation();
+    // The answer keys (game/TouchesReponse.h); Return answers nothing.
+    void OnToucheFenetre(wxKeyEvent& event);
+    void MajBullesReponses();
     // Esc meant for the play: a game against the computer is given up only
     // once the player says so; machine play stops at once.
     void OnEchap(wxEvent& event);

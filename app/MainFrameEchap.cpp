@@ -5,12 +5,15 @@
 #include <wx/msgdlg.h>
 
 #include "app/MainFrame.h"
+#include "game/GesteConstruction.h"
 #include "game/Partie.h"
 #include "i18n/Dictionnaire.h"
 
 bool MainFrame::EchapPourLaPartie(const wxKeyEvent& touche) const {
     // An open menu takes Esc to close itself.
     if (m_menusOuverts > 0) return false;
+    // A ship being drawn or moved on the construction grid: Esc drops it.
+    if (GesteEnCours()) return false;
     // A key goes to the window that has the focus: this one or one of its
     // controls, not the card, the About or the help window.
     auto* cible = dynamic_cast<wxWindow*>(touche.GetEventObject());

@@ -52,6 +52,8 @@ void MainFrame::Relabelle() {
         {ID_ARRETE, retraduit(L"Arrête")},
         {ID_REPRENDRE_FLOTTE, retraduit(L"Reprendre ma dernière flotte") + "\tCtrl+R"},
         {ID_FLOTTE_HASARD, retraduit("Flotte au hasard") + "\tCtrl+H"},
+        {ID_DEFAIRE, retraduit(L"Défaire") + "\tCtrl+Z"},
+        {ID_REFAIRE, retraduit("Refaire") + "\tCtrl+Shift+Z"},
         {ID_PERSONNALITE, retraduit(L"&Personnalité")},
         {ID_EXPERT, retraduit("Adversaire expert")},
         {ID_QUITTER, retraduit("Quitter") + "\tCtrl+Q"},
@@ -101,5 +103,7 @@ void MainFrame::Relabelle() {
     if (GetStatusBar()) SetStatusText(TexteLigneEtat(), 0);
 
     MajFlotteToutePrete();
+    MajAnnulation();
+    MajBullesReponses();
     m_majLibelles = false;
 }

@@ -33,5 +33,5 @@ void MainFrame::OnHistorique(wxCommandEvent&) {
 
 void MainFrame::ActualiseHistorique() {
     // After the game's row is written, in the same handler.
-    if (m_historique && m_historique->IsShown()) CallAfter([this] { m_historique->Actualise(); });
+    if (m_historique && m_historique->IsShown()) m_historique->ActualiseApresEcriture();
 }

@@ -37,6 +37,8 @@ enum IdentifiantCommande : int {
     ID_EXPERT,
     ID_REPRENDRE_FLOTTE,
     ID_FLOTTE_HASARD,
+    ID_DEFAIRE,
+    ID_REFAIRE,
     ID_HISTORIQUE,
     ID_DERNIER_RESERVE = ID_HISTORIQUE
 };

@@ -2,6 +2,7 @@
 #include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
+#include "game/HistoriquePartie.h"
 #include "game/Joueur.h"
 #include "game/LeconPartie.h"
 #include "game/LigneEtat.h"
@@ -18,6 +19,8 @@ void NouvellePartie() {
     Fenetre().ActiveChoixRegles(false);
     Fenetre().EffaceJournal();
     EcritJournal(Traduit(L"Nouvelle partie"));
+    SignaleEchecHistorique();
+    DebutBilanPartie();
     EffaceMarques();
     Joueur1().PlaceFlottille();
 }
@@ -61,6 +64,7 @@ void FinDePartie(TJoueur& gagnant, const std::wstring& erreur) {
     Joueur2().adversaire.Apprend(joueur1Gagne);
     SauvePersonnalites();
     Fenetre().PartieApprise();
+    NoteFinHistorique(gagnant, erreur);
 
     Fenetre().RedessineFiche();
     Fenetre().DemandeMajLibelles();

@@ -5,6 +5,7 @@
 #include "game/Erreur.h"
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
+#include "game/HistoriquePartie.h"
 #include "game/Joueur.h"
 #include "game/LigneEtat.h"
 #include "game/Marques.h"
@@ -46,6 +47,7 @@ void PrepareCamps() {
         Joueur1().Reinitialise();
         Joueur2().Reinitialise();
         DonnePersonnalitesAuxCamps();
+        ResumeHabitudesAdversaire();
         partiePreparee = true;
     }
 }

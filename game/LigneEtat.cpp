@@ -9,6 +9,7 @@
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "game/Marques.h"
+#include "game/TouchesReponse.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Bateau.h"
 #include "model/Composition.h"
@@ -267,7 +268,9 @@ void EtatTirMachine(const TCase& c) {
     const int attendue = ReponseAttendue(c);
     const bool expert = AdversaireExpert();
     FixeLigneEtat([=] {
+        // The answer keys stand before the shot, whose words end the line.
         const std::wstring tir =
+            Compose(L"Touches %1", {ListeTouchesReponse()}) + Separateur +
             Compose(L"%1 a tiré en %2 : répondez « %3 »",
                     {nom, NomCase(c.colonne, c.ligne), LibelleReponse(attendue)});
         if (!avant.connu) return AvecNiveau(tir, expert);

@@ -536,8 +536,10 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     RemplitCatalogueSuivi(d);
     RemplitCatalogueAppris(d);
     RemplitCatalogueFlotte(d);
+    RemplitCatalogueConstruction(d);
     RemplitCatalogueEcran(d);
     RemplitCatalogueHistorique(d);
+    RemplitCataloguePageHistorique(d);
     RemplitCatalogueFiche(d);
 }
 

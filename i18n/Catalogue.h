@@ -12,12 +12,17 @@ void RemplitCatalogueSuivi(TDictionnaire& d);
 void RemplitCatalogueAppris(TDictionnaire& d);
 // Among the added rows: the fleet laid out in one step, the Esc question.
 void RemplitCatalogueFlotte(TDictionnaire& d);
+// Among the added rows: the fleet built in gestures, undone and completed,
+// and the answer keys.
+void RemplitCatalogueConstruction(TDictionnaire& d);
 // Among the added rows: the recovery of an unsaved session, Open's
 // refusals, the bound on players.
 void RemplitCatalogueRecuperation(TDictionnaire& d);
 // Among the added rows: the texts of what the board shows at a game's end.
 void RemplitCatalogueEcran(TDictionnaire& d);
-// Among the added rows: the History page, its charts, list and export.
+// Among the added rows: the history of games, when it cannot be kept.
 void RemplitCatalogueHistorique(TDictionnaire& d);
+// Among the added rows: the History page, its charts, list and export.
+void RemplitCataloguePageHistorique(TDictionnaire& d);
 // Among the added rows: the card's words, its player box, the level in sight.
 void RemplitCatalogueFiche(TDictionnaire& d);

@@ -15,6 +15,7 @@
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "i18n/Dictionnaire.h"
+#include "personalities/EcrivainHistorique.h"
 #include "views/GraphesHistorique.h"
 
 namespace {
@@ -120,6 +121,15 @@ FenetreHistorique::FenetreHistorique(wxWindow* parent, const std::string& chemin
     Bind(wxEVT_CLOSE_WINDOW, &FenetreHistorique::OnClose, this);
     Bind(wxEVT_ACTIVATE, &FenetreHistorique::OnActive, this);
     Bind(wxEVT_IDLE, &FenetreHistorique::OnRepos, this);
+    m_attente.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        // At most two seconds: a writer that long held is read as it is.
+        if (EcrivainHistorique().Attends(0) || ++m_attentes > 40) {
+            if (IsShown()) Actualise();
+        } else {
+            m_attente.StartOnce(50);
+        }
+    });
     m_boutonCsv->Bind(wxEVT_BUTTON, &FenetreHistorique::OnExporte, this);
     m_parties->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& e) {
         const int partie = m_parties->Partie(e.GetIndex());
@@ -162,7 +172,15 @@ void FenetreHistorique::Libelles() {
         w->Refresh();
 }
 
+void FenetreHistorique::ActualiseApresEcriture() {
+    m_attentes = 0;
+    if (!m_attente.IsRunning()) m_attente.StartOnce(30);
+}
+
 void FenetreHistorique::Actualise() {
+    // Where the game writes it (the profiles' folder of the start).
+    const std::string ecrit = EcrivainHistorique().Chemin();
+    if (!ecrit.empty()) m_lecture.FixeChemin(ecrit);
     m_joueur = Joueur2().nom;
     m_donnees = m_lecture.Lit(m_joueur);
     m_choisie = m_donnees.parties.empty() ? -1 : static_cast<int>(m_donnees.parties.size()) - 1;

@@ -1,13 +1,14 @@
 #include "personalities/LectureHistorique.h"
 
-#include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 
 #include "i18n/Dictionnaire.h"
+#include "personalities/BaseSqlite.h"
 
 namespace {
 // The columns as the table holds them, in its order: the CSV's header.
@@ -19,31 +20,6 @@ const char* const Colonnes =
 // A reader waits this long for a writer's lock, never more: the page reads
 // on the window's thread.
 constexpr int AttenteVerrouMs = 250;
-
-// A prepared statement that finalises itself.
-class TRequeteHistorique {
-public:
-    TRequeteHistorique(sqlite3* base, const char* sql) { m_code = sqlite3_prepare_v2(base, sql, -1, &m_requete, nullptr); }
-    ~TRequeteHistorique() { sqlite3_finalize(m_requete); }
-    TRequeteHistorique(const TRequeteHistorique&) = delete;
-    TRequeteHistorique& operator=(const TRequeteHistorique&) = delete;
-    bool Prete() const { return m_code == SQLITE_OK && m_requete; }
-    sqlite3_stmt* operator*() const { return m_requete; }
-
-private:
-    sqlite3_stmt* m_requete = nullptr;
-    int m_code = SQLITE_ERROR;
-};
-
-int EntierColonne(sqlite3_stmt* r, int colonne, int parDefaut = 0) {
-    return sqlite3_column_type(r, colonne) == SQLITE_NULL ? parDefaut : sqlite3_column_int(r, colonne);
-}
-
-std::string TexteColonne(sqlite3_stmt* r, int colonne) {
-    const unsigned char* t = sqlite3_column_text(r, colonne);
-    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(r, colonne)))
-             : std::string();
-}
 
 int NiveauBorne(int v) { return v < 0 ? 0 : v >= NbNiveaux ? NbNiveaux - 1 : v; }
 
@@ -66,10 +42,9 @@ double MoyenneHistorique(const std::vector<int>& v, size_t debut, size_t n) {
 }  // namespace
 
 struct TLectureHistorique::Base {
-    sqlite3* base = nullptr;
+    TBaseSqlite base;
     dev_t appareil = 0;  // the file opened: another one under the name is opened anew
     ino_t noeud = 0;
-    ~Base() { sqlite3_close(base); }
 };
 
 std::string NomUtf8(const std::wstring& nom) {
@@ -157,6 +132,12 @@ std::wstring PhraseHistorique(const THistoriqueJoueur& h) {
 TLectureHistorique::TLectureHistorique(std::string chemin) : m_chemin(std::move(chemin)) {}
 TLectureHistorique::~TLectureHistorique() = default;
 
+void TLectureHistorique::FixeChemin(const std::string& chemin) {
+    if (chemin == m_chemin) return;
+    m_chemin = chemin;
+    m_base.reset();
+}
+
 bool TLectureHistorique::Ouvre(TEtatHistorique& etat, std::string& raison) {
     struct stat info;
     const bool la = ::stat(m_chemin.c_str(), &info) == 0;
@@ -169,15 +150,12 @@ bool TLectureHistorique::Ouvre(TEtatHistorique& etat, std::string& raison) {
         return false;
     }
     auto base = std::make_unique<Base>();
-    // Read-only, and never created: the game's writer owns the file.
-    const int code = sqlite3_open_v2(m_chemin.c_str(), &base->base, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                                     nullptr);
-    if (code != SQLITE_OK) {
+    // Never created here: the game's writer owns the file. Only read.
+    if (!base->base.Ouvre(m_chemin, false, AttenteVerrouMs)) {
         etat = TEtatHistorique::Illisible;
-        raison = base->base ? sqlite3_errmsg(base->base) : sqlite3_errstr(code);
+        raison = base->base.Erreur();
         return false;
     }
-    sqlite3_busy_timeout(base->base, AttenteVerrouMs);
     base->appareil = info.st_dev;
     base->noeud = info.st_ino;
     m_base = std::move(base);
@@ -187,39 +165,43 @@ bool TLectureHistorique::Ouvre(TEtatHistorique& etat, std::string& raison) {
 THistoriqueJoueur TLectureHistorique::Lit(const std::wstring& joueur) {
     THistoriqueJoueur h;
     if (!Ouvre(h.etat, h.raison)) return h;
-    TRequeteHistorique r(m_base->base,
-              "SELECT id, quand, taille, forme, niveau, mode, premier, gagnant, fin, tirs1, touches1, tirs2, "
-              "touches2, compacite2, marginalite2, attendu_compacite, attendu_marginalite "
-              "FROM parties WHERE joueur2 = ?1 ORDER BY id");
-    if (!r.Prete()) {
+    TBaseSqlite& base = m_base->base;
+    TRequete r(base,
+               "SELECT id, quand, taille, forme, niveau, mode, premier, gagnant, fin, tirs1, touches1, tirs2, "
+               "touches2, compacite2, marginalite2, attendu_compacite, attendu_marginalite "
+               "FROM parties WHERE joueur2 = ?1 ORDER BY id");
+    const auto illisible = [this, &h, &base] {
+        h = THistoriqueJoueur();
         h.etat = TEtatHistorique::Illisible;
-        h.raison = sqlite3_errmsg(m_base->base);
+        h.raison = base.Erreur().empty() ? std::string("?") : base.Erreur();
         // A file that becomes a history later is read then.
         m_base.reset();
         return h;
-    }
-    const std::string nom = NomUtf8(joueur);
-    sqlite3_bind_text(*r, 1, nom.c_str(), static_cast<int>(nom.size()), SQLITE_TRANSIENT);
-    int code;
-    while ((code = sqlite3_step(*r)) == SQLITE_ROW) {
+    };
+    if (!r.Prete()) return illisible();
+    r.Lie(1, NomUtf8(joueur));
+    const auto entier = [&r](int colonne, int parDefaut) {
+        return r.Nul(colonne) ? parDefaut : static_cast<int>(r.Entier(colonne));
+    };
+    while (r.Ligne()) {
         TPartieLue p;
-        p.id = sqlite3_column_int64(*r, 0);
-        p.quand = TexteColonne(*r, 1);
-        p.taille = EntierColonne(*r, 2);
-        p.forme = EntierColonne(*r, 3);
-        p.niveau = EntierColonne(*r, 4);
-        p.mode = EntierColonne(*r, 5);
-        p.premier = EntierColonne(*r, 6);
-        p.gagnant = EntierColonne(*r, 7);
-        p.fin = EntierColonne(*r, 8);
-        p.tirs1 = EntierColonne(*r, 9);
-        p.touches1 = EntierColonne(*r, 10);
-        p.tirs2 = EntierColonne(*r, 11);
-        p.touches2 = EntierColonne(*r, 12);
-        p.compacite2 = NiveauBorne(EntierColonne(*r, 13));
-        p.marginalite2 = NiveauBorne(EntierColonne(*r, 14));
-        p.attenduCompacite = EntierColonne(*r, 15, -1);
-        p.attenduMarginalite = EntierColonne(*r, 16, -1);
+        p.id = r.Entier(0);
+        p.quand = r.Texte(1);
+        p.taille = entier(2, 10);
+        p.forme = entier(3, 0);
+        p.niveau = entier(4, 0);
+        p.mode = entier(5, 0);
+        p.premier = entier(6, 1);
+        p.gagnant = entier(7, 1);
+        p.fin = entier(8, 0);
+        p.tirs1 = entier(9, 0);
+        p.touches1 = entier(10, 0);
+        p.tirs2 = entier(11, 0);
+        p.touches2 = entier(12, 0);
+        p.compacite2 = NiveauBorne(entier(13, 0));
+        p.marginalite2 = NiveauBorne(entier(14, 0));
+        p.attenduCompacite = entier(15, -1);
+        p.attenduMarginalite = entier(16, -1);
         if (p.AttenduConnu()) {
             p.attenduCompacite = NiveauBorne(p.attenduCompacite);
             p.attenduMarginalite = NiveauBorne(p.attenduMarginalite);
@@ -231,12 +213,7 @@ THistoriqueJoueur TLectureHistorique::Lit(const std::wstring& joueur) {
         if (p.gagnant == 2) ++h.victoires;
         h.parties.push_back(std::move(p));
     }
-    if (code != SQLITE_DONE) {
-        h = THistoriqueJoueur();
-        h.etat = TEtatHistorique::Illisible;
-        h.raison = sqlite3_errmsg(m_base->base);
-        return h;
-    }
+    if (base.Code() != 0) return illisible();
     h.etat = h.parties.empty() ? TEtatHistorique::Vide : TEtatHistorique::Lu;
     return h;
 }
@@ -250,29 +227,29 @@ bool TLectureHistorique::ExporteCsv(const std::wstring& joueur, std::FILE* sorti
         return std::fflush(sortie) == 0;
     }
     const std::string sql = std::string("SELECT ") + Colonnes + " FROM parties WHERE joueur2 = ?1 ORDER BY id";
-    TRequeteHistorique r(m_base->base, sql.c_str());
+    TBaseSqlite& base = m_base->base;
+    TRequete r(base, sql.c_str());
     if (!r.Prete()) {
-        erreur = sqlite3_errmsg(m_base->base);
+        erreur = base.Erreur();
         m_base.reset();
         return false;
     }
-    const std::string nom = NomUtf8(joueur);
-    sqlite3_bind_text(*r, 1, nom.c_str(), static_cast<int>(nom.size()), SQLITE_TRANSIENT);
+    r.Lie(1, NomUtf8(joueur));
     std::fprintf(sortie, "%s\r\n", Colonnes);
-    const int colonnes = sqlite3_column_count(*r);
-    int code;
+    const int colonnes = static_cast<int>(std::count(Colonnes, Colonnes + std::strlen(Colonnes), ',')) + 1;
     std::string ligne;
-    while ((code = sqlite3_step(*r)) == SQLITE_ROW) {
+    while (r.Ligne()) {
         ligne.clear();
         for (int c = 0; c < colonnes; ++c) {
             if (c) ligne += ',';
-            if (sqlite3_column_type(*r, c) != SQLITE_NULL) ligne += ChampCsv(TexteColonne(*r, c));
+            if (!r.Nul(c)) ligne += ChampCsv(r.Texte(c));
         }
         ligne += "\r\n";
         std::fwrite(ligne.data(), 1, ligne.size(), sortie);
     }
-    if (code != SQLITE_DONE) {
-        erreur = sqlite3_errmsg(m_base->base);
+    if (base.Code() != 0) {
+        erreur = base.Erreur();
+        m_base.reset();
         return false;
     }
     if (std::fflush(sortie) != 0 || std::ferror(sortie)) {

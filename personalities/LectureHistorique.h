@@ -72,6 +72,8 @@ public:
     bool ExporteCsv(const std::wstring& joueur, std::FILE* sortie, std::string& erreur);
 
     const std::string& Chemin() const { return m_chemin; }
+    // Another file: opened when next asked.
+    void FixeChemin(const std::string& chemin);
 
 private:
     struct Base;

@@ -28,6 +28,14 @@ set(QUELMOR_SERIE
     SuiviPartie.LaBoiteDeFinDitQuiGagneEtPourquoiSousUnTitre
     SuiviVue.LesCasesToucheesDeLaFlotteDuJoueurSontEnCouleur
     SuiviPartie.LaBoiteDUnePartieMachineEstAssezLargePourSonTitre
+    GestesConstruction.DixGlissementsPosentUneFlotteSousChaqueForme
+    GestesConstruction.UnGlissementRefuseEstRougeNePoseRienEtNOuvreAucuneBoite
+    GestesConstruction.UnBateauSeDeplaceEtTourneAuBoutonDroitEtAR
+    GestesConstruction.MajEtFlechesTracentEntreePoseEchapAbandonne
+    GestesConstruction.CtrlZEtCtrlMajZDefontEtRefontJusquALaGrilleVide
+    GestesConstruction.CtrlHCompleteUneFlotteEntameeAutourDeSesBateaux
+    GestesConstruction.EntreeNeDonneAucuneReponseLesTouchesDesBoutonsOui
+    GestesConstruction.LesLignesDUnGesteTiennentALaPremiereTailleDeLaFenetre
     PageHistorique.LesCourbesSeDessinentEtLaPhraseEtLaListeSuiventLaBase
     PageHistorique.SansBaseOuAvecUneBaseCasseeLaPageEstVideAvecUnMotSansBoite
     FichePlace.UnDoubleClicSurUneCaseAjouteDeux

@@ -63,6 +63,19 @@ public:
     // The toolkit turns the second of two quick presses into a double click:
     // on a chart it counts as the click it is.
     void OnDoubleClic(wxMouseEvent& event);
+    // Whole ships on the construction grid: a press starts a gesture, the
+    // moves and the release go to it (game/GesteConstruction.h). True when
+    // the press was taken for one.
+    bool GesteSouris(wxMouseEvent& event);
+    void OnGlisse(wxMouseEvent& event);
+    void OnRelache(wxMouseEvent& event);
+    void OnCapturePerdue(wxMouseCaptureLostEvent& event);
+    // Shift and the arrows, Enter, Esc and R while a ship is drawn or moved
+    // at the keyboard. True when the key was taken.
+    bool GesteClavier(wxKeyEvent& event);
+    // The squares of the ship in the gesture, green where it may be laid,
+    // red where not.
+    void DessineApercu(wxDC& dc);
     void Dessine(wxDC& dc);  // the whole view, from nothing
 
     // A grid view draws what changed. It keeps the look of every square as
@@ -137,6 +150,7 @@ public:
     wxPoint m_curseur{0, 0};                  // keyboard cursor
     wxPoint m_contredite{-1, -1};             // the answer refused there
     const TGrille* m_flotteMontree = nullptr; // its intact ships are drawn hatched
+    bool m_gesteSouris = false;               // the pointer holds a gesture
 
     wxColour m_plateauSombre;
     wxColour m_plateauClair;

@@ -39,6 +39,7 @@ void Tgraphique::OnDoubleClic(wxMouseEvent& event) {
 }
 
 void Tgraphique::OnClic(wxMouseEvent& event) {
+    if (GesteSouris(event)) return;
     const wxPoint p = EcranVersCase(event.GetX(), event.GetY());
     const int colonne = p.x, ligne = p.y;
     if (m_graphe) {
