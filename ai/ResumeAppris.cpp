@@ -110,6 +110,16 @@ std::wstring ResumeApprentissage(const TPersonnalite& p) {
     return texte;
 }
 
+std::wstring PhraseDispositions(const int classes[NbNiveaux][NbNiveaux], int total) {
+    if (total <= 0) return Traduit(L"L'historique ne compte encore aucune partie de ce joueur.");
+    int c0 = 0, m0 = 0;
+    for (int c = 0; c < NbNiveaux; ++c)
+        for (int m = 0; m < NbNiveaux; ++m)
+            if (classes[c][m] > classes[c0][m0]) c0 = c, m0 = m;
+    return Remplit(L"D'après l'historique, ce joueur dispose surtout %1 : %2 parties sur %3.",
+                   {DecritClasse(c0, m0), std::to_wstring(classes[c0][m0]), std::to_wstring(total)});
+}
+
 std::wstring LeconDeLaPartie(int c, int m, bool flotteGagnante) {
     const std::vector<std::wstring> valeurs{Traduit(CompaciteUne(c)), Traduit(Marginalite(m)), std::to_wstring(c),
                                             std::to_wstring(m)};

@@ -22,6 +22,10 @@ std::wstring DecritClasse(int c, int m);
 // predicts them), those it expects least.
 std::wstring ResumeApprentissage(const TPersonnalite& p);
 
+// What the history says the player lays out: the class of fleet they laid
+// out most often, and in how many of their `total` games.
+std::wstring PhraseDispositions(const int classes[NbNiveaux][NbNiveaux], int total);
+
 // The sentence of a game's end: the class the computer read in the player's
 // fleet, and whether it will expect it more (the fleet won) or less.
 std::wstring LeconDeLaPartie(int c, int m, bool flotteGagnante);

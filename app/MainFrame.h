@@ -1,10 +1,12 @@
 // The program's main window: four grid views, the answer buttons, the rule
 // boxes, the log, the menus and the toolbar.
 #pragma once
+#include <memory>
 #include <chrono>
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 #include <wx/string.h>
 
 #include "game/FenetreJeu.h"
@@ -70,7 +72,8 @@ public:
         EcritRecuperation();
         ActualiseHistorique();
     }
-    void ActualiseHistorique();  // the History page, when shown, reads the games again
+    void ActualiseHistorique();  // the History page and the card read the games again, once written
+    void LitHistorique();        // the same, now
     // The title names the profile file unless it is the default one, marked
     // while what was learned is not saved.
     void MajTitre();
@@ -171,6 +174,7 @@ public:
     Tgraphique* m_vueGrilleConnue = nullptr;
     FichePerso* m_fiche = nullptr;
     FenetreHistorique* m_historique = nullptr;
+    std::unique_ptr<wxTimer> m_attenteHistorique;  // until the writer has written the last games
     wxString m_fichier;
     wxString m_repertoireRessources;
     wxString m_repertoire;

@@ -44,6 +44,19 @@ void RemplitCatalogueFiche(TDictionnaire& d) {
     d.AjouteLigne(L"Fichier ouvert : %1, %2 joueurs ; joueur choisi : %3",
                   L"File opened: %1, %2 players; chosen player: %3",
                   L"Archivo abierto: %1, %2 jugadores; jugador elegido: %3");
+    // The card's summary: what wins (the record), what they lay out (the history).
+    d.AjouteLigne(L"Ce qui gagne pour ce joueur (sa fiche) :",
+                  L"What wins for this player (the record):",
+                  L"Lo que gana para este jugador (su ficha):");
+    d.AjouteLigne(L"Ce qu'il dispose (l'historique) :",
+                  L"What they lay out (the history):",
+                  L"Lo que coloca (el historial):");
+    d.AjouteLigne(L"L'historique ne compte encore aucune partie de ce joueur.",
+                  L"The history holds no game of this player yet.",
+                  L"El historial aún no tiene ningún partido de este jugador.");
+    d.AjouteLigne(L"D'après l'historique, ce joueur dispose surtout %1 : %2 parties sur %3.",
+                  L"By the history, this player mostly lays out %1: %2 games of %3.",
+                  L"Según el historial, este jugador coloca sobre todo %1: %2 partidos de %3.");
     // The player box.
     d.AjouteLigne(L"Un joueur a besoin d'un nom : tapez-le avant Entrée.",
                   L"A player needs a name: type it before Enter.",

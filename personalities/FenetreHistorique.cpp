@@ -121,15 +121,7 @@ FenetreHistorique::FenetreHistorique(wxWindow* parent, const std::string& chemin
     Bind(wxEVT_CLOSE_WINDOW, &FenetreHistorique::OnClose, this);
     Bind(wxEVT_ACTIVATE, &FenetreHistorique::OnActive, this);
     Bind(wxEVT_IDLE, &FenetreHistorique::OnRepos, this);
-    m_attente.SetOwner(this);
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-        // At most two seconds: a writer that long held is read as it is.
-        if (EcrivainHistorique().Attends(0) || ++m_attentes > 40) {
-            if (IsShown()) Actualise();
-        } else {
-            m_attente.StartOnce(50);
-        }
-    });
+
     m_boutonCsv->Bind(wxEVT_BUTTON, &FenetreHistorique::OnExporte, this);
     m_parties->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& e) {
         const int partie = m_parties->Partie(e.GetIndex());
@@ -170,11 +162,6 @@ void FenetreHistorique::Libelles() {
     Layout();
     for (wxWindow* w : std::initializer_list<wxWindow*>{m_courbe, m_victoires, m_classes, m_attendues, m_parties})
         w->Refresh();
-}
-
-void FenetreHistorique::ActualiseApresEcriture() {
-    m_attentes = 0;
-    if (!m_attente.IsRunning()) m_attente.StartOnce(30);
 }
 
 void FenetreHistorique::Actualise() {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include <wx/frame.h>
-#include <wx/timer.h>
 
 #include "i18n/Langue.h"
 #include "personalities/LectureHistorique.h"
@@ -26,9 +25,6 @@ public:
 
     // Reads the chosen player's games again and shows them.
     void Actualise();
-    // The same once the games just finished are written (the history's
-    // writer has a thread of its own): never waiting on the window's thread.
-    void ActualiseApresEcriture();
     // The game chosen in the list (0 the first game), -1 for none.
     int Choisie() const { return m_choisie; }
     void Choisit(int partie);
@@ -55,8 +51,6 @@ private:
 
     TListeParties* m_parties = nullptr;  // m_liste, as the page fills it
     TLectureHistorique m_lecture;
-    wxTimer m_attente;    // looks again whether the writer is done
-    int m_attentes = 0;
     THistoriqueJoueur m_donnees;
     std::wstring m_joueur;
     int m_choisie = -1;

@@ -11,6 +11,10 @@
 #include <algorithm>
 
 #include "ai/ResumeAppris.h"
+#include "app/Repertoires.h"
+#include "personalities/EcrivainHistorique.h"
+#include "personalities/Historique.h"
+#include "personalities/LectureHistorique.h"
 #include "app/Apparence.h"
 #include "app/PourMille.h"
 #include "commands/Identifiants.h"
@@ -150,6 +154,20 @@ void FichePerso::Dispose() {
     MontreAppris();
 }
 
+FichePerso::~FichePerso() = default;
+
+void FichePerso::ActualiseDispositions() {
+    // Where the game writes it; beside the profiles before the first game.
+    std::string chemin = EcrivainHistorique().Chemin();
+    if (chemin.empty()) chemin = (RepertoireProfils() + "/" + FichierHistorique).ToStdString(wxConvFile);
+    if (!m_lecture) m_lecture = std::make_unique<TLectureHistorique>(chemin);
+    m_lecture->FixeChemin(chemin);
+    int classes[NbNiveaux][NbNiveaux];
+    const int total = m_lecture->Dispositions(Joueur2().nom, classes);
+    m_dispositions = PhraseDispositions(classes, total);
+    if (IsShown()) Refresh();
+}
+
 void FichePerso::MontreAppris() {
     const std::wstring axes = Traduit(L"compacité →") + L" " + Traduit(L"0 espacée … 4 serrée") + L"\n" +
                               Traduit(L"marginalité ↓") + L" " + Traduit(L"0 loin du bord … 4 le long du bord") +
@@ -166,7 +184,12 @@ void FichePerso::MontreAppris() {
         m_texteAxes->Wrap(largeur);
     }
     const TPersonnalite& perso = Joueur2().luiMeme.personnalite;
-    const std::wstring appris =
-        Traduit(L"Type de grille préféré par le joueur") + L" (" + perso.Nom() + L")\n" + ResumeApprentissage(perso);
+    if (m_dispositions.empty()) ActualiseDispositions();
+    // Both halves of what the computer knows: what wins for the player, and
+    // what they lay out.
+    const std::wstring appris = Traduit(L"Type de grille préféré par le joueur") + L" (" + perso.Nom() + L")\n" +
+                                Traduit(L"Ce qui gagne pour ce joueur (sa fiche) :") + L" " +
+                                ResumeApprentissage(perso) + L"\n" + Traduit(L"Ce qu'il dispose (l'historique) :") +
+                                L" " + m_dispositions;
     if (m_texteAppris->GetValue() != appris) m_texteAppris->ChangeValue(appris);
 }

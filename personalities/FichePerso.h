@@ -1,12 +1,14 @@
 // The personality card: who plays as the second side, the two preference
 // charts, and the commands to create, delete and erase players.
 #pragma once
+#include <memory>
 #include <string>
 
 #include <wx/frame.h>
 
 struct TPersonnalite;
 class TBoiteJoueurs;
+class TLectureHistorique;
 class Tgraphique;
 class wxButton;
 class wxStaticText;
@@ -16,6 +18,7 @@ class FichePerso : public wxFrame {
 public:
     FichePerso(wxWindow* parent, wxWindowID id, TPersonnalite* persoJoueur1,
                TPersonnalite* persoJoueur2);
+    ~FichePerso() override;
 
     void RemplitListe();
     void Dispose();
@@ -32,6 +35,8 @@ public:
     void OnHistorique(wxCommandEvent& event);
     // The History page follows the chosen player.
     void ActualiseHistorique();
+    // What the history says the chosen player lays out, read again.
+    void ActualiseDispositions();
 
     TBoiteJoueurs* m_choixJoueur = nullptr;
     Tgraphique* m_grapheJoueur = nullptr;
@@ -48,6 +53,8 @@ public:
     static constexpr int LargeurExplications = 240;
 
 private:
+    std::unique_ptr<TLectureHistorique> m_lecture;  // opened when first asked
+    std::wstring m_dispositions;  // the history's sentence on the chosen player
     std::wstring m_axes;  // the axes' text as last set, before wrapping
     int m_largeurAxes = 0;
     wxDECLARE_EVENT_TABLE();

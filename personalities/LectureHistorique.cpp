@@ -218,6 +218,28 @@ THistoriqueJoueur TLectureHistorique::Lit(const std::wstring& joueur) {
     return h;
 }
 
+int TLectureHistorique::Dispositions(const std::wstring& joueur, int classes[NbNiveaux][NbNiveaux]) {
+    for (int c = 0; c < NbNiveaux; ++c)
+        for (int m = 0; m < NbNiveaux; ++m) classes[c][m] = 0;
+    TEtatHistorique etat;
+    std::string raison;
+    if (!Ouvre(etat, raison)) return 0;
+    TRequete r(m_base->base,
+               "SELECT compacite2, marginalite2, COUNT(*) FROM parties WHERE joueur2 = ?1 GROUP BY 1, 2");
+    if (!r.Prete()) {
+        m_base.reset();
+        return 0;
+    }
+    r.Lie(1, NomUtf8(joueur));
+    int total = 0;
+    while (r.Ligne()) {
+        const int n = static_cast<int>(r.Entier(2));
+        classes[NiveauBorne(static_cast<int>(r.Entier(0)))][NiveauBorne(static_cast<int>(r.Entier(1)))] += n;
+        total += n;
+    }
+    return total;
+}
+
 bool TLectureHistorique::ExporteCsv(const std::wstring& joueur, std::FILE* sortie, std::string& erreur) {
     TEtatHistorique etat;
     if (!Ouvre(etat, erreur)) {

@@ -67,6 +67,9 @@ public:
 
     // The player's games (`joueur` is side 2's record name), read now.
     THistoriqueJoueur Lit(const std::wstring& joueur);
+    // How often the player laid out each class of fleet, counted by the
+    // database alone (the card asks after every game); the games counted.
+    int Dispositions(const std::wstring& joueur, int classes[NbNiveaux][NbNiveaux]);
     // The player's games as CSV (RFC 4180: a header line, CRLF, quoted
     // fields where needed); false when the history cannot be read.
     bool ExporteCsv(const std::wstring& joueur, std::FILE* sortie, std::string& erreur);

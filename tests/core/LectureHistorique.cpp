@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 
+#include "ai/ResumeAppris.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Hasard.h"
 #include "personalities/LectureHistorique.h"
@@ -125,6 +126,16 @@ TEST_F(LectureHistoriqueTest, LesPartiesDuJoueurSeulEtLeursClassesDansLOrdre) {
     EXPECT_TRUE(h.parties[0].OrdinateurCoule());
     EXPECT_FALSE(h.parties[1].OrdinateurCoule());
     EXPECT_FALSE(h.parties[2].AttenduConnu());
+
+    // The same counts as the database gives them alone, and the card's sentence on them.
+    int classes[NbNiveaux][NbNiveaux];
+    EXPECT_EQ(lecture.Dispositions(L"Bob", classes), 3);
+    EXPECT_EQ(classes[4][3], 2);
+    EXPECT_EQ(classes[0][2], 1);
+    EXPECT_EQ(PhraseDispositions(classes, 3),
+              L"By the history, this player mostly lays out tightly packed fleets mostly on the edge: 2 games of 3.");
+    EXPECT_EQ(lecture.Dispositions(L"Carol", classes), 0);
+    EXPECT_EQ(PhraseDispositions(classes, 0), L"The history holds no game of this player yet.");
 
     EXPECT_EQ(lecture.Lit(L"Carol").etat, TEtatHistorique::Vide);
     EXPECT_EQ(lecture.Lit(L"Alice").parties.size(), 2u);

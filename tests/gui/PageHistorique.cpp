@@ -10,6 +10,7 @@
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "i18n/Dictionnaire.h"
 #include "model/Hasard.h"
@@ -136,6 +137,16 @@ TEST_F(PageHistorique, LesCourbesSeDessinentEtLaPhraseEtLaListeSuiventLaBase) {
     }));
     const wxRect droite(zone.x + zone.width * 9 / 10 + 1, zone.y, zone.width / 10 - 1, zone.height);
     EXPECT_EQ(Pixels(courbe, droite, TGrapheHistorique::CouleurChoisie()), 0);
+
+    // The card says both what wins for Bob and what he lays out.
+    Fiche().ActualiseDispositions();
+    MontreFiche();
+    EXPECT_TRUE(AttendsQue([] {
+        const wxString appris = Fiche().m_texteAppris->GetValue();
+        return appris.Contains(wxString(L"Ce qui gagne pour ce joueur (sa fiche) :")) &&
+               appris.Contains(wxString(L"D'après l'historique, ce joueur dispose surtout des flottes serrées le long du "
+                                        L"bord : 24 parties sur 24."));
+    })) << Fiche().m_texteAppris->GetValue();
 
     // In English, the page speaks English.
     Commande(ID_ENGLISH);
