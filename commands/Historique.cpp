@@ -23,6 +23,8 @@ FenetreHistorique& MainFrame::Historique() {
         const wxString chemin = RepertoireProfils() + "/historique.sqlite";
         m_historique = new FenetreHistorique(this, chemin.ToStdString(wxConvFile));
         m_historique->Hide();
+        // A window of its own, in the screen's middle: the card keeps its place.
+        m_historique->CentreOnScreen();
     }
     return *m_historique;
 }
