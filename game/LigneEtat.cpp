@@ -283,10 +283,12 @@ void EtatTirMachine(const TCase& c) {
 
 void EtatPartieMachine() {
     const std::wstring un = Joueur1().nom, deux = Joueur2().nom;
+    const bool expert = AdversaireExpert();
     // Whose records learn from it, said with the game.
     FixeLigneEtat([=] {
-        return Compose(L"Partie en cours : %1 contre %2", {un, deux}) + Separateur +
-               Compose(L"elle apprend aux fiches de %1 et de %2", {un, deux});
+        return AvecNiveau(Compose(L"Partie en cours : %1 contre %2", {un, deux}) + Separateur +
+                              Compose(L"elle apprend aux fiches de %1 et de %2", {un, deux}),
+                          expert);
     });
 }
 
