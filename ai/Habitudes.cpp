@@ -45,8 +45,14 @@ void THabitudes::Ajoute(const TFlotteVue& flotte, int compacite, int marginalite
         comparees_ += 1;
         if (deja != flottes_.end()) repetees_ += 1;
     }
-    if (compacite >= 0 && compacite < 5 && marginalite >= 0 && marginalite < 5)
-        classes_[static_cast<size_t>(compacite)][static_cast<size_t>(marginalite)] += 1;
+    if (compacite >= 0 && compacite < 5 && marginalite >= 0 && marginalite < 5) {
+        // Before it is counted: how well the classes seen foretold it.
+        const auto& base = ClassesDeBase(cote_, forme_);
+        const size_t c = static_cast<size_t>(compacite), m = static_cast<size_t>(marginalite);
+        const double frequence = std::max(base[c][m], 0.002);
+        logCotesClasses_ = Oubli * logCotesClasses_ + std::log(ChanceClasse(c, m) / frequence);
+        classes_[c][m] += 1;
+    }
     poidsParties_ += 1;
     if (deja != flottes_.end()) {
         poidsFlottes_[static_cast<size_t>(deja - flottes_.begin())] += 1;
@@ -80,20 +86,28 @@ double THabitudes::Repetition() const {
 TPoidsClasses THabitudes::PoidsClasses() const {
     TPoidsClasses p = PoidsNeutres();
     if (parties_ == 0 || !ReglagesHabitudes().classes) return p;
-    const double alpha = ReglagesHabitudes().alpha;
+    // A player who lays out at random soon shows it: their classes foretold
+    // no better than random fleets', and weigh next to nothing.
+    const double part = 1 / (1 + std::exp(-logCotesClasses_));
     const auto& base = ClassesDeBase(cote_, forme_);
     p.neutre = false;
     double margeAttendue = 0, margeBase = 0;
     for (size_t c = 0; c < 5; ++c)
         for (size_t m = 0; m < 5; ++m) {
             const double frequence = std::max(base[c][m], 0.002);
-            const double chance = (alpha * base[c][m] + classes_[c][m]) / (alpha + poidsParties_);
+            const double chance = part * ChanceClasse(c, m) + (1 - part) * base[c][m];
             p.poids[c][m] = chance / frequence;
             margeAttendue += static_cast<double>(m) * chance;
             margeBase += static_cast<double>(m) * base[c][m];
         }
     p.penteBord = PenteVersLeBord(margeAttendue, margeBase);
     return p;
+}
+
+double THabitudes::ChanceClasse(size_t c, size_t m) const {
+    const double alpha = ReglagesHabitudes().alpha;
+    const auto& base = ClassesDeBase(cote_, forme_);
+    return (alpha * std::max(base[c][m], 0.002) + classes_[c][m]) / (alpha + poidsParties_);
 }
 
 std::pair<int, int> THabitudes::ClassePreferee() const {

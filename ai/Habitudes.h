@@ -68,10 +68,17 @@ public:
     std::pair<int, int> ClassePreferee() const;
 
 private:
+    // The chance of class (c, m) from the classes seen alone.
+    double ChanceClasse(size_t c, size_t m) const;
+
     std::wstring joueur_;
     int cote_ = 0, forme_ = -1, parties_ = 0;
     std::array<std::array<double, 5>, 5> classes_{};  // decayed counts
     double poidsParties_ = 0;                           // their sum
+    // Log of the odds that the player keeps to classes of their own rather
+    // than lays out at random: how much better the classes seen foretold
+    // each next fleet's class than random fleets' frequencies did.
+    double logCotesClasses_ = 0;
     double repetees_ = 0, comparees_ = 0;               // decayed counts of games that could repeat
     std::vector<TFlotteVue> flottes_;
     std::vector<double> poidsFlottes_;

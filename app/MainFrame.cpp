@@ -137,6 +137,10 @@ void MainFrame::Construit() {
 
     m_vueVotreGrille->FixeVisible(true);
     m_vueGrilleConnue->FixeVisible(true);
+    // Each grid's name under its board: a newcomer need not hover to know
+    // which is theirs.
+    for (Tgraphique* vue : {m_vueGrilleAdversaire, m_vueVotreGrilleVue, m_vueVotreGrille, m_vueGrilleConnue})
+        vue->FixeLegende(true);
 
     m_repertoireRessources = RepertoireRessources();
     m_repertoire = RepertoireProfils();

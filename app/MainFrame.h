@@ -78,8 +78,9 @@ public:
     // while what was learned is not saved.
     void MajTitre();
 
-    // Esc stops the play only when meant for this window: it has the focus
-    // and no menu, dialog or other window of the program stands over it.
+    // Esc stops the play when meant for this window, the card or the About
+    // window: one of them has the focus, and no menu, dropped-down list or
+    // dialog of the program takes the key.
     bool EchapPourLaPartie(const wxKeyEvent& touche) const;
 
     // Commands and events

@@ -9,6 +9,7 @@
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "game/Marques.h"
+#include "game/Serie.h"
 #include "game/TouchesReponse.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Bateau.h"
@@ -281,7 +282,19 @@ void EtatTirMachine(const TCase& c) {
     });
 }
 
+void EtatSerie() {
+    FixeLigneEtat([] { return TexteEtatSerie(); });
+}
+
+void EtatFinSerie() {
+    FixeLigneEtat([] { return AvecLancer(LigneFinSerie()); });
+}
+
 void EtatPartieMachine() {
+    if (SerieEnCours()) {
+        EtatSerie();
+        return;
+    }
     const std::wstring un = Joueur1().nom, deux = Joueur2().nom;
     const bool expert = AdversaireExpert();
     // Whose records learn from it, said with the game.
@@ -312,6 +325,12 @@ std::wstring TexteBoiteFin(const TJoueur& gagnant, const std::wstring& erreur) {
 }
 
 void EtatFin(const TJoueur& gagnant, const std::wstring& erreur) {
+    // Between the games of a series, the series goes on.
+    if (SerieEnCours()) {
+        dernierTirHumain.connu = false;
+        EtatSerie();
+        return;
+    }
     const TFin fin = Fin(gagnant, erreur);
     dernierTirHumain.connu = false;
     FixeLigneEtat([=] { return AvecLancer(Texte(fin, false)); });

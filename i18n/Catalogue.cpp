@@ -541,6 +541,7 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     RemplitCatalogueHistorique(d);
     RemplitCataloguePageHistorique(d);
     RemplitCatalogueFiche(d);
+    RemplitCatalogueSerie(d);
 }
 
 void RemplitCatalogueSuivi(TDictionnaire& d) {

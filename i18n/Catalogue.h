@@ -26,3 +26,5 @@ void RemplitCatalogueHistorique(TDictionnaire& d);
 void RemplitCataloguePageHistorique(TDictionnaire& d);
 // Among the added rows: the card's words, its player box, the level in sight.
 void RemplitCatalogueFiche(TDictionnaire& d);
+// Among the added rows: what the window says while a series runs.
+void RemplitCatalogueSerie(TDictionnaire& d);

@@ -35,6 +35,12 @@ public:
     void ConfigureGrille(bool machine, bool propre);
     void ConfigureGraphe(bool machine, bool propre);
     void FixeReperes(bool reperes) { m_reperes = reperes; }
+    // The grid's name written beneath its board, where the margin has room
+    // for it: the view's tooltip, in the language of the last relabelling.
+    void FixeLegende(bool legende);
+    void MajLegende();  // the tooltip changed language: the name follows
+    // Where the name is written, in pixels of the view; empty when it is not.
+    wxRect RectangleLegende() const;
 
     // TVueGrille
     void FixeVisible(bool visible) override { m_visible = visible; }
@@ -130,6 +136,7 @@ public:
     void DessineCase(wxDC& dc, const TCase& c);
     void DessineReperes(wxDC& dc, bool lignes);
     void DessineCellule(wxDC& dc, int colonne, int ligne);  // chart mode
+    void DessineLegende(wxDC& dc);
 
     // The chart's colour for a level 0..5, and the level of a cell.
     static wxColour CouleurNiveau(int niveau);
@@ -145,6 +152,8 @@ public:
     int m_cote = 10;
     bool m_reperes = false;
     bool m_visible = true;
+    bool m_avecLegende = false;
+    wxString m_legende;  // the name written beneath the board
     wxPoint m_dernierTir{-1, -1};             // last shot landed here
     wxPoint m_dernierTirDemande{-1, -1};      // where its frame is painted, or asked to be
     wxPoint m_curseur{0, 0};                  // keyboard cursor
@@ -166,6 +175,11 @@ public:
 
 private:
     wxRealPoint CoinCase(int colonne, int ligne) const;
+    // The margin beneath the board that the view shows (the windows laid
+    // over it and the parent's edge taken off), in pixels of the view.
+    wxRect ZoneLegende() const;
+    // The font that fits the name in its zone, or no font.
+    wxFont PoliceLegende(const wxRect& zone, const wxString& texte) const;
     wxRect RectangleCase(const wxPoint& c) const;  // in pixels, with its frame
 
     // What the cached bitmap was drawn for.
@@ -176,6 +190,8 @@ private:
         bool visible = false;
         wxColour fond, sombre, clair, eau;
         bool machine = false, propre = false;  // a hit square's face depends on them
+        wxString legende;
+        wxRect zoneLegende;
         bool operator==(const TCleFond& autre) const;
     };
     TCleFond CleFond() const;

@@ -469,9 +469,10 @@ joue_partie() {
             fi
             FIN=gagne
             return 0
-        elif [[ "$ligne" =~ ^Machine1\ a\ joué\ ([a-j])\ ([0-9])$ ]]; then
-            c=$(( $(printf '%d' "'${BASH_REMATCH[1]}") - 97 ))
-            r=${BASH_REMATCH[2]}
+        elif [[ "$ligne" =~ (^|\ )Machine1\ a\ joué\ ([a-j])\ ([0-9])$ ]]; then
+            # The first shot may follow the placement's distances on their line.
+            c=$(( $(printf '%d' "'${BASH_REMATCH[2]}") - 97 ))
+            r=${BASH_REMATCH[3]}
             $repondeur "$c" "$r"
             note_reponse "$c" "$r"
             outil "$REPONSE"

@@ -26,6 +26,8 @@
 #include "game/ChoixRegles.h"
 #include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
+#include "game/LigneEtat.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Composition.h"
 #include "model/Dimensions.h"
@@ -185,6 +187,10 @@ void FenetreTest::SetUp() {
     }
     f.m_choixForme->SetSelection(0);
     f.m_choixGrille->SetSelection(1);
+    // A fresh start has learned nothing yet: the games of earlier tests
+    // leave no unsaved mark in the title.
+    MarquePersonnalitesEnregistrees();
+    EtatAttente();  // the status line a fresh start shows
     // A window shown and hidden at once by the previous test may still get
     // its late "shown" notice: let it come, then hide again.
     for (int i = 0; i < 2; ++i) {

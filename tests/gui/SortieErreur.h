@@ -41,6 +41,6 @@ private:
 };
 
 // GLib's own lines: "(program:pid): Gtk-CRITICAL **: ...".
-bool CriseBoiteAOutils(const std::string& texte) {
+inline bool CriseBoiteAOutils(const std::string& texte) {
     return texte.find("-CRITICAL **") != std::string::npos || texte.find("-WARNING **") != std::string::npos;
 }
