@@ -627,6 +627,10 @@ scenario_commandes() {
     xdotool key Return
     attend 10 journal_contient "Bienvenue Corsaire" \
         || { echec "no \"Bienvenue Corsaire\" in the log after choosing the new player"; return 1; }
+    # The main window stepped right to leave the card its place beside it:
+    # its tools are where it stands now.
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    WX=$X WY=$Y
     outil personnalite
     attend 10 fiche_cachee || { echec "the card does not hide"; return 1; }
 
@@ -634,6 +638,11 @@ scenario_commandes() {
     etape "$ETAPE"
     choisit_mode 3
     xdotool windowfocus "$WID" key ctrl+n
+    # Corsaire is chosen: the game asks first whose record the machines
+    # teach; Enter plays under the house's Machine2.
+    attend 20 boite_ouverte "Qui apprend \?" || { echec "no question whose record learns"; return 1; }
+    xdotool windowfocus "$(boite "Qui apprend \?")" key Return
+    attend 10 boite_fermee "Qui apprend \?" || { echec "the question does not close on Enter"; return 1; }
     attend 90 boite_ouverte "Fin de partie" || { echec "no \"Fin de partie\" box"; return 1; }
     ferme_boite "Fin de partie" || { echec "the \"Fin de partie\" box does not close"; return 1; }
     attend 10 journal_finit_par "* gagne" || { echec "the log does not end with a winner"; return 1; }
