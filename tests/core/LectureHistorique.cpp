@@ -13,6 +13,7 @@
 #include "ai/ResumeAppris.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Hasard.h"
+#include "tests/Parcours.h"
 #include "personalities/LectureHistorique.h"
 #include "tests/support/BaseHistorique.h"
 
@@ -304,7 +305,8 @@ TEST_F(LectureHistoriqueTest, CentMilleParties) {
     // Seeded draws of the game's own generator.
     FixeGraine(35);
     std::vector<TLigne> lignes;
-    const int n = 100000;
+    // The whole hundred thousand in the plain build.
+    const int n = Parcours(100000, 20000);
     lignes.reserve(n);
     int classes[5] = {};
     for (int i = 0; i < n; ++i) {

@@ -16,6 +16,7 @@
 #include "model/Hasard.h"
 #include "personalities/FenetreHistorique.h"
 #include "personalities/LectureHistorique.h"
+#include "tests/Parcours.h"
 #include "tests/gui/Ecran.h"
 #include "tests/gui/FicheOutils.h"
 #include "tests/support/BaseHistorique.h"
@@ -179,7 +180,8 @@ TEST_F(PageHistorique, CentMillePartiesOuvrentLaListeEtLExportEgaleLesLignes) {
     Liste({L"Machine1", L"Bob"});
     FixeGraine(36);
     std::vector<TLigne> lignes;
-    const int n = 100000;
+    // The whole hundred thousand in the plain build.
+    const int n = Parcours(100000, 20000);
     for (int i = 0; i < n; ++i) {
         TLigne l;
         l.tirs1 = EntierAuHasard(30, 90);
