@@ -14,6 +14,7 @@
 #include "ai/Densite.h"
 #include "ai/Habitudes.h"
 #include "personalities/FichierOrdinaire.h"
+#include "personalities/FichierProfils.h"
 #include "personalities/GardeSignaux.h"
 #include "personalities/Personnalite.h"
 #include "personalities/ProvisoiresProfils.h"
@@ -191,9 +192,12 @@ bool LitNiveau(const std::string& chemin) {
     return true;
 }
 
-bool EcritNiveau(const std::string& chemin) {
-    struct stat etat;
-    if (::stat(chemin.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode)) return false;
+bool EcritNiveau(const std::string& lien) {
+    // Through a link, the file it names is written and the link stays, as
+    // for the profiles.
+    std::string chemin;
+    TEchecProfils refus;
+    if (!CibleEcriture(lien, chemin, refus)) return false;
     std::string modele = ModeleProvisoire(chemin);
     TGardeProvisoire garde;
     const int fd = ::mkostemp(&modele[0], O_CLOEXEC);

@@ -58,7 +58,7 @@ bool ChoisitTirExpert(TJoueur& p, TCase& resultat);
 // at once, never waited on.
 bool LitNiveau(const std::string& chemin);
 // Written beside and renamed over, so it is never half there; never over
-// anything but a regular file.
+// anything but a regular file; through a link, into the file it names.
 bool EcritNiveau(const std::string& chemin);
 // Its name in the per-user data folder, beside the profiles.
 constexpr const char* FichierNiveau = "niveau";

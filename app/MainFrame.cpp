@@ -24,6 +24,8 @@
 #include "i18n/Dictionnaire.h"
 #include "i18n/LangueSysteme.h"
 #include "model/Dimensions.h"
+#include "personalities/RecuperationFenetre.h"
+#include "personalities/VerrouProfils.h"
 #include "views/Tgraphique.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The program's main window: four grid views, the answer buttons, the rule
 // boxes, the log, the menus and the toolbar.
 #pragma once
-#include <memory>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include <wx/frame.h>
@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include "game/FenetreJeu.h"
+#include "personalities/JournalRecuperation.h"
 
 class wxButton;
 class wxIdleEvent;
@@ -26,6 +27,8 @@ class FenetreHistorique;
 class FichePerso;
 class Tgraphique;
 struct TEchecProfils;
+class TRecuperationFenetre;
+class TVerrouProfils;
 struct TPersonnalite;
 
 class MainFrame : public wxFrame, public TFenetreJeu {
@@ -61,13 +64,24 @@ public:
     void PrendProfils(const wxString& chemin, std::vector<TPersonnalite> enregistrements);
     static wxString LigneEchecOuverture(const wxString& fichier, const TEchecProfils& echec);
 
-    // Recovery: the learning not yet saved is kept in the game's data folder
-    // after every game and when the session is ended from outside (signals,
-    // logout, loss of the display), and offered back at the next start.
+    // Recovery: the learning not yet saved is kept in the game's data folder,
+    // in a file of this window's own, after every game and when the session
+    // is ended from outside (signals, logout, loss of the display), and
+    // offered back at the next start.
     void EcritRecuperation(bool silencieux = false);  // silent: no window call at all
-    void SupprimeRecuperation();
+    void SupprimeRecuperation();  // this window's own only
     void OffreRecuperationAuDepart();
     void OffreRecuperation();
+    TRecuperationFenetre& Recuperation();
+    // The list now holds what the profile file holds: the recovery starts
+    // again from that file (`empreinte`, unknown when none could be read).
+    void NouvelleBase(const TEmpreinteFichier& empreinte);
+    // One writer per profile: the lock on the profile file this window has.
+    TVerrouProfils& Verrou();
+    // Another window holds the profile: it is read here, never written.
+    bool LectureSeule() const { return m_lectureSeule; }
+    // Takes the lock on the profile just read; read-only when another holds it.
+    void PrendVerrou();
     void PartieApprise() override {
         EcritRecuperation();
         ActualiseHistorique();
@@ -215,6 +229,16 @@ private:
     int m_boitesOuvertes = 0;   // message boxes being shown
     bool m_finEnAttente = false;
     wxString m_texteFin, m_titreFin;
+    std::unique_ptr<TRecuperationFenetre> m_recuperation;
+    std::unique_ptr<TVerrouProfils> m_verrou;
+    bool m_lectureSeule = false;
+    // The profile file as last read or saved, to see whether another
+    // program wrote it since.
+    TEmpreinteFichier m_empreinte;
+    wxString m_cheminEmpreinte;
+    // Save's checks: another window holds the file, or another program wrote it.
+    bool PeutEcrireProfil();
+    void OublieRecuperationsDuProfil();  // a save of the profile makes them useless
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -675,6 +675,7 @@ void RemplitCatalogueSuivi(TDictionnaire& d) {
                   L"file too large",
                   L"archivo demasiado grande");
     RemplitCatalogueRecuperation(d);
+    RemplitCatalogueEcrivains(d);
     // A profile of many players being read.
     d.AjouteLigne(L"Lecture des profils…",
                   L"Reading the profiles…",

@@ -18,6 +18,8 @@ void RemplitCatalogueConstruction(TDictionnaire& d);
 // Among the added rows: the recovery of an unsaved session, Open's
 // refusals, the bound on players.
 void RemplitCatalogueRecuperation(TDictionnaire& d);
+// One writer per profile, and the recoveries kept apart (CatalogueEcrivains.cpp).
+void RemplitCatalogueEcrivains(TDictionnaire& d);
 // Among the added rows: the texts of what the board shows at a game's end.
 void RemplitCatalogueEcran(TDictionnaire& d);
 // Among the added rows: the history of games, when it cannot be kept.

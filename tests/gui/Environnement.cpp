@@ -32,6 +32,7 @@
 #include "model/Composition.h"
 #include "model/Dimensions.h"
 #include "personalities/FichePerso.h"
+#include "personalities/RecuperationFenetre.h"
 
 wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
 
@@ -60,8 +61,9 @@ protected:
 // A recovery left by an earlier test's games is no session of this one.
 class SansRecuperation : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
-        for (const std::string& chemin : {CheminRecuperation(), CheminProfilRecupere()})
-            if (wxFileExists(wxString(chemin.c_str(), wxConvFile))) wxRemoveFile(wxString(chemin.c_str(), wxConvFile));
+        if (MainFrame* f = FenetrePrincipale()) f->SupprimeRecuperation();
+        for (const std::string& chemin : RecuperationsEnAttente(DossierRecuperations()))
+            wxRemoveFile(wxString(chemin.c_str(), wxConvFile));
     }
 };
 

@@ -32,8 +32,12 @@
 #include "personalities/EcrivainHistorique.h"
 #include "personalities/FichierProfils.h"
 #include "personalities/ListePersonnalites.h"
+#include "personalities/VerrouProfils.h"
 
 namespace {
+const char* const ProfilTenuParUneFenetre =
+    "the profile is open in a window of the game, which alone may write it (save to another file)";
+
 int Echec(const std::string& raison) {
     std::fprintf(stderr, "quelmor-sim: %s\n", raison.c_str());
     return 2;
@@ -65,6 +69,11 @@ bool MemeFichier(const std::string& a, const std::string& b) {
 bool VerifieSorties(const TOptions& o, std::string& erreur) {
     TEchecProfils echec;
     const long long octets = static_cast<long long>(TListePersonnalites::Instance().Taille()) * sizeof(TPersonnalite);
+    // One writer per profile: a window that has it is the one to save it.
+    if (!o.sauve.empty() && ProfilTenuAilleurs(o.sauve)) {
+        erreur = "cannot write " + o.sauve + ": " + ProfilTenuParUneFenetre;
+        return false;
+    }
     if (!o.sauve.empty() && !PeutEnregistrerProfils(o.sauve, octets, echec)) {
         erreur = "cannot write " + o.sauve + ": " + echec.RaisonSysteme();
         return false;
@@ -145,6 +154,8 @@ int main(int argc, char** argv) {
     if (!o.profil.empty() &&
         !ChargeProfils(o.profil, std::wstring(o.profil.begin(), o.profil.end()), &echec, TSourceProfils::AussiTube))
         return Echec("cannot read profile " + o.profil + ": " + echec.RaisonSysteme());
+    if (!o.profil.empty() && ProfilTenuAilleurs(o.profil))
+        std::fprintf(stderr, "quelmor-sim: %s is open in a window of the game: read only here\n", o.profil.c_str());
     // Outputs are checked before the run: a long run must not end in nothing.
     if (!VerifieSorties(o, erreur)) return Echec(erreur);
     if (!o.historique.empty()) {
@@ -169,7 +180,10 @@ int main(int argc, char** argv) {
     const double cpu = static_cast<double>(std::clock() - debutCpu) / CLOCKS_PER_SEC;
     FixeFenetre(nullptr);
 
-    // A stopped run keeps what it learned and the games it played.
+    // A stopped run keeps what it learned and the games it played; a window
+    // that took the profile meanwhile keeps it.
+    if (!o.sauve.empty() && ProfilTenuAilleurs(o.sauve))
+        return Echec("cannot write " + o.sauve + ": " + ProfilTenuParUneFenetre);
     if (!o.sauve.empty() && !EnregistreProfils(o.sauve, std::wstring(o.sauve.begin(), o.sauve.end()), &echec))
         return Echec("cannot write " + o.sauve + ": " + echec.RaisonSysteme());
     if (!o.csv.empty() && !EcritCsv(o.csv, fenetre.parties, erreur)) return Echec("cannot write " + erreur);
