@@ -107,6 +107,7 @@ void MainFrame::OnPersonnalite(wxCommandEvent&) {
     PlaceLaFiche();
     fiche.Show();
     fiche.RemplitListe();
+    fiche.ActualiseDispositions();
     fiche.Refresh();
 }
 

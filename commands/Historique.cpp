@@ -68,5 +68,6 @@ void MainFrame::ActualiseHistorique() {
 
 void MainFrame::LitHistorique() {
     if (m_historique && m_historique->IsShown()) m_historique->Actualise();
-    if (m_fiche) m_fiche->ActualiseDispositions();
+    // A hidden card reads it when shown.
+    if (m_fiche && m_fiche->IsShown()) m_fiche->ActualiseDispositions();
 }
