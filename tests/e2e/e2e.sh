@@ -716,6 +716,34 @@ scenario_image() {
     etape "  picture after $REPONSES answers: ${QUELMOR_E2E_IMAGE:-partie.png}"
 }
 
+# The expert level learns a player who keeps a fleet: the second game with
+# the same fleet, it shoots only at its ships. Each game's row is in the
+# history beside the profiles.
+scenario_habitudes() {
+    ETAPE="start at the expert level"
+    etape "$ETAPE"
+    mkdir -p "$TRAVAIL/maison/donnees/quelmor"
+    echo expert >"$TRAVAIL/maison/donnees/quelmor/niveau"
+    demarre fr_FR.UTF-8 || return 1
+    local partie premiere=0
+    for partie in 1 2; do
+        lance_avec_flotte || return 1
+        ETAPE="game $partie with the same fleet"
+        etape "$ETAPE"
+        joue_partie reponse_vraie || return 1
+        [ "$FIN" = gagne ] || { echec "a message box opened during a game answered truthfully"; return 1; }
+        etape "  the computer shot $REPONSES times: $(derniere_ligne)"
+        [ "$partie" = 1 ] && premiere=$REPONSES
+    done
+    # Its 20 squares, and at most a miss or two to rule out nothing else.
+    [ "$REPONSES" -le 22 ] && [[ "$(derniere_ligne)" == "Machine1 gagne" ]] \
+        || { echec "the expert needed $REPONSES shots against the fleet it saw in the last game ($premiere then)"; return 1; }
+    if [ -n "${QUELMOR_E2E_IMAGE:-}" ]; then import -silent -window "$WID" "$QUELMOR_E2E_IMAGE"; fi
+    local base="$TRAVAIL/maison/donnees/quelmor/historique.sqlite" lignes
+    lignes=$(sqlite3 "$base" "SELECT count(*) FROM parties WHERE mode = 0 AND niveau = 1" 2>&1)
+    [ "$lignes" = 2 ] || { echec "the history holds \"$lignes\" games against the expert instead of 2"; return 1; }
+}
+
 AIDE=""
 trouve_aide() {
     AIDE=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Aide' 2>/dev/null | head -1)
