@@ -1,4 +1,5 @@
 #include "personalities/LectureHistorique.h"
+#include "personalities/Historique.h"
 
 #include <sys/stat.h>
 
@@ -98,8 +99,10 @@ std::wstring PhraseHistorique(const THistoriqueJoueur& h) {
         case TEtatHistorique::Absent:
             return Traduit(L"Pas encore d'historique : chaque partie finie contre l'ordinateur s'y inscrira.");
         case TEtatHistorique::Illisible:
+            // In the player's words when SQLite's code tells why.
             return RemplitHistorique(L"Historique illisible (%1) : il est montré vide.",
-                           {std::wstring(h.raison.begin(), h.raison.end())});
+                                     {h.code != 0 ? RaisonEchecHistorique(h.code)
+                                                  : std::wstring(h.raison.begin(), h.raison.end())});
         case TEtatHistorique::Vide: return Traduit(L"Aucune partie de ce joueur dans l'historique.");
         case TEtatHistorique::Lu: break;
     }
@@ -139,6 +142,11 @@ void TLectureHistorique::FixeChemin(const std::string& chemin) {
 }
 
 bool TLectureHistorique::Ouvre(TEtatHistorique& etat, std::string& raison) {
+    int code = 0;
+    return Ouvre(etat, raison, code);
+}
+
+bool TLectureHistorique::Ouvre(TEtatHistorique& etat, std::string& raison, int& code) {
     struct stat info;
     const bool la = ::stat(m_chemin.c_str(), &info) == 0;
     // A history deleted and made again is a new file: read that one.
@@ -154,6 +162,7 @@ bool TLectureHistorique::Ouvre(TEtatHistorique& etat, std::string& raison) {
     if (!base->base.Ouvre(m_chemin, false, AttenteVerrouMs)) {
         etat = TEtatHistorique::Illisible;
         raison = base->base.Erreur();
+        code = base->base.Code();
         return false;
     }
     base->appareil = info.st_dev;
@@ -164,7 +173,7 @@ bool TLectureHistorique::Ouvre(TEtatHistorique& etat, std::string& raison) {
 
 THistoriqueJoueur TLectureHistorique::Lit(const std::wstring& joueur) {
     THistoriqueJoueur h;
-    if (!Ouvre(h.etat, h.raison)) return h;
+    if (!Ouvre(h.etat, h.raison, h.code)) return h;
     TBaseSqlite& base = m_base->base;
     TRequete r(base,
                "SELECT id, quand, taille, forme, niveau, mode, premier, gagnant, fin, tirs1, touches1, tirs2, "
@@ -174,6 +183,7 @@ THistoriqueJoueur TLectureHistorique::Lit(const std::wstring& joueur) {
         h = THistoriqueJoueur();
         h.etat = TEtatHistorique::Illisible;
         h.raison = base.Erreur().empty() ? std::string("?") : base.Erreur();
+        h.code = base.Code();
         // A file that becomes a history later is read then.
         m_base.reset();
         return h;
@@ -198,6 +208,8 @@ THistoriqueJoueur TLectureHistorique::Lit(const std::wstring& joueur) {
         p.touches1 = entier(10, 0);
         p.tirs2 = entier(11, 0);
         p.touches2 = entier(12, 0);
+        // A game given up before the fleet was built has no class (-1).
+        const bool flotte = entier(13, 0) >= 0;
         p.compacite2 = NiveauBorne(entier(13, 0));
         p.marginalite2 = NiveauBorne(entier(14, 0));
         p.attenduCompacite = entier(15, -1);
@@ -207,9 +219,9 @@ THistoriqueJoueur TLectureHistorique::Lit(const std::wstring& joueur) {
             p.attenduMarginalite = NiveauBorne(p.attenduMarginalite);
             ++h.attendues[p.attenduCompacite][p.attenduMarginalite];
             ++h.attenduesConnues;
-            if (p.AttenduJuste()) ++h.attenduesJustes;
+            if (flotte && p.AttenduJuste()) ++h.attenduesJustes;
         }
-        ++h.classes[p.compacite2][p.marginalite2];
+        if (flotte) ++h.classes[p.compacite2][p.marginalite2];
         if (p.gagnant == 2) ++h.victoires;
         h.parties.push_back(std::move(p));
     }
@@ -225,7 +237,8 @@ int TLectureHistorique::Dispositions(const std::wstring& joueur, int classes[NbN
     std::string raison;
     if (!Ouvre(etat, raison)) return 0;
     TRequete r(m_base->base,
-               "SELECT compacite2, marginalite2, COUNT(*) FROM parties WHERE joueur2 = ?1 GROUP BY 1, 2");
+               "SELECT compacite2, marginalite2, COUNT(*) FROM parties WHERE joueur2 = ?1 AND compacite2 >= 0 "
+               "GROUP BY 1, 2");
     if (!r.Prete()) {
         m_base.reset();
         return 0;

@@ -39,6 +39,7 @@ enum class TEtatHistorique {
 struct THistoriqueJoueur {
     TEtatHistorique etat = TEtatHistorique::Absent;
     std::string raison;             // what the database said when it could not be read
+    int code = 0;                   // and its code
     std::vector<TPartieLue> parties;  // oldest first
     int classes[NbNiveaux][NbNiveaux] = {};   // the player's fleets by class
     int attendues[NbNiveaux][NbNiveaux] = {};  // the class the computer expected most
@@ -82,6 +83,7 @@ private:
     struct Base;
     // Opens the database when first needed; false with the state and reason.
     bool Ouvre(TEtatHistorique& etat, std::string& raison);
+    bool Ouvre(TEtatHistorique& etat, std::string& raison, int& code);
     std::string m_chemin;
     std::unique_ptr<Base> m_base;
 };
