@@ -539,6 +539,8 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     RemplitCatalogueConstruction(d);
     RemplitCatalogueEcran(d);
     RemplitCatalogueHistorique(d);
+    RemplitCataloguePageHistorique(d);
+    RemplitCatalogueFiche(d);
     RemplitCatalogueSerie(d);
 }
 
