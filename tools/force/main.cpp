@@ -46,7 +46,8 @@ const char* const Usage =
     "  --lean X        how far the expert's drawn fleets lean toward the likely edge share (1)\n"
     "  --keep X        draws the expert keeps from shot to shot after a miss, times its fresh ones (4; 0 none)\n"
     "  --optimum 0,1   first the fewest shots any shooter can take on average on the 5-square grid\n"
-    "                  against uniform layouts, exactly, for these shapes (minutes, and gigabytes)\n";
+    "                  against uniform layouts, exactly, for these shapes (straight ships: 15 minutes\n"
+    "                  of CPU and 0.6 GB; bent ones longer)\n";
 
 struct TOptionsForce {
     int parties = 1000;
