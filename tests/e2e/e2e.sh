@@ -590,10 +590,10 @@ scenario_commandes() {
     xdotool windowfocus "$WID" key F1
     attend 20 trouve_aide || { echec "F1 does not open the help"; return 1; }
     xdotool windowfocus "$AIDE" key Escape
-    sleep 0.5
-    journal_contient "Partie interrompue" && { echec "Esc in the help window stopped the play"; return 1; }
     ecran ferme "$AIDE"
     attend 10 aide_fermee || { echec "the help window does not close"; return 1; }
+    # The close request came after the key: the key has been handled.
+    journal_contient "Partie interrompue" && { echec "Esc in the help window stopped the play"; return 1; }
 
     ETAPE="open and save with Ctrl+O and Ctrl+S"
     etape "$ETAPE"

@@ -163,9 +163,9 @@ TEST_F(RecuperationTest, UneRecuperationPlusVieilleQueSonProfilNEstPasOfferte) {
     questions_.clear();
     Repond(wxID_YES);
     NouvellePrincipale("fr_FR.UTF-8");
-    Pompe(200);
+    // Deleted once the start has weighed it: no offer can come after that.
+    EXPECT_TRUE(AttendsQue([] { return !std::filesystem::exists(CheminRecuperation()); }));
     EXPECT_TRUE(questions_.empty());
-    EXPECT_FALSE(std::filesystem::exists(CheminRecuperation()));
     EXPECT_EQ(LitFichier(profil_), enregistre_);
 }
 
@@ -180,8 +180,12 @@ TEST_F(RecuperationTest, CeQuiSeTrouveAuNomDeLaRecuperationSansEtreANousResteTel
     EXPECT_TRUE(std::filesystem::is_fifo(CheminRecuperation()));
     // Nor does the next start take it for a recovery.
     questions_.clear();
-    NouvellePrincipale("fr_FR.UTF-8");
-    Pompe(200);
+    MainFrame& f = NouvellePrincipale("fr_FR.UTF-8");
+    // The start looks for a recovery in a call queued as the window is
+    // built: one queued now runs after it.
+    bool apres = false;
+    f.CallAfter([&apres] { apres = true; });
+    ASSERT_TRUE(AttendsQue([&apres] { return apres; }));
     EXPECT_TRUE(questions_.empty());
     EXPECT_TRUE(std::filesystem::is_fifo(CheminRecuperation()));
     std::filesystem::remove(CheminRecuperation());
