@@ -28,7 +28,7 @@ TEST(GrainesSeries, LesPartiesDUneSerieSuiventSaGraine) {
 }
 
 TEST(GrainesSeries, DesGrainesVoisinesNePartagentAucunePartie) {
-    // Seeds 0 to 4, ten series each, 10 000 games a series (the README's
+    // Seeds 0 to 4, ten series each, 10 000 games a series (the strength page's
     // measures play 3 000): no two ranges of game seeds meet, nor wrap around.
     // Seeds are 32 bits: series far longer than that may meet by chance.
     constexpr uint64_t Parties = 10000;
