@@ -34,7 +34,8 @@ public:
     // Built the first time they are asked for, then kept.
     APropos& FenetreAPropos();
     FichePerso& Fiche();
-    wxHtmlHelpController& Aide();
+    // The help is null when its module cannot be loaded; `raison` says why.
+    wxHtmlHelpController* Aide(std::wstring& raison);
 
     // Log
     void EcritJournal(const wxString& texte);

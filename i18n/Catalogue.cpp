@@ -537,6 +537,7 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     RemplitCatalogueAppris(d);
     RemplitCatalogueFlotte(d);
     RemplitCatalogueEcran(d);
+    RemplitCatalogueAide(d);
 }
 
 void RemplitCatalogueSuivi(TDictionnaire& d) {

@@ -17,3 +17,5 @@ void RemplitCatalogueFlotte(TDictionnaire& d);
 void RemplitCatalogueRecuperation(TDictionnaire& d);
 // Among the added rows: the texts of what the board shows at a game's end.
 void RemplitCatalogueEcran(TDictionnaire& d);
+// Among the added rows: a help that cannot be opened.
+void RemplitCatalogueAide(TDictionnaire& d);

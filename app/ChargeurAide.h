@@ -1,0 +1,15 @@
+// Loads the help module (help/ModuleAide.h) the first time the help is asked
+// for, and keeps it to the end.
+#pragma once
+#include <string>
+
+#include "help/ModuleAide.h"
+
+struct TModuleAide {
+    TCreeAide cree = nullptr;
+    TMontreAide montre = nullptr;
+};
+
+// The module's functions; null, with the reason in `raison`, when it cannot
+// be found or loaded.
+const TModuleAide* ModuleAide(std::wstring& raison);
