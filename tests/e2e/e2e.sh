@@ -572,9 +572,35 @@ scenario_mensonge() {
     etape "  caught after $REPONSES answers"
 }
 
+# The program's windows on screen, menus included, one id a line.
+fenetres_visibles() { xdotool search --all --onlyvisible --pid "$PID" 2>/dev/null | sort; }
+# nouvelle_fenetre LIST: a window on screen that LIST does not hold.
+nouvelle_fenetre() { [ -n "$(comm -13 <(printf '%s\n' "$1") <(fenetres_visibles))" ]; }
+# aucune_fenetre_hors LIST: every window on screen is in LIST.
+aucune_fenetre_hors() { ! nouvelle_fenetre "$1"; }
+# Whether the process has loaded a library whose name holds $1.
+bibliotheque_chargee() { grep -q -- "$1" "/proc/$PID/maps"; }
+
 # Languages from the flags, the personality card, the machine games, and
 # closing during a series.
 scenario_commandes() {
+    ETAPE="the menus' check and radio marks without the SVG library"
+    etape "$ETAPE"
+    local avant ouverts touche
+    avant=$(fenetres_visibles)
+    # Fichiers, then the Outils menu (check items), then the Mode menu (radio
+    # items), each waited for: their marks are worked out before each shows.
+    ouverts=$avant
+    xdotool windowfocus "$WID"
+    for touche in F10 Right Right; do
+        xdotool key "$touche"
+        attend 10 nouvelle_fenetre "$ouverts" || { echec "$touche opens no menu"; return 1; }
+        ouverts=$(fenetres_visibles)
+    done
+    bibliotheque_chargee librsvg && { echec "opening the menus loaded the SVG library"; return 1; }
+    xdotool key Escape
+    attend 10 aucune_fenetre_hors "$avant" || { echec "Esc does not close the menu"; return 1; }
+
     ETAPE="languages from the toolbar"
     etape "$ETAPE"
     local choix nom attendu
