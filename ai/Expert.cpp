@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 #include "ai/Densite.h"
+#include "ai/Habitudes.h"
 #include "personalities/FichierOrdinaire.h"
+#include "personalities/FichierProfils.h"
 #include "personalities/GardeSignaux.h"
 #include "personalities/Personnalite.h"
 #include "personalities/ProvisoiresProfils.h"
@@ -54,6 +56,10 @@ bool ConnaissanceDe(const TJoueur& p, TConnaissance& k) {
     }
     k.touche = touchees.Sauf(coulees);
     return true;
+}
+
+double PenteVersLeBord(double margeAttendue, double margeBase) {
+    return std::clamp(ReglagesExpert().pente * (margeAttendue - margeBase), -1.5, 1.5);
 }
 
 TPoidsClasses PoidsDuModele(const TPersonnalite& modele, int cote, int forme) {
@@ -101,7 +107,7 @@ TPoidsClasses PoidsDuModele(const TPersonnalite& modele, int cote, int forme) {
         }
     // The likely classes drawn often enough: ships lean toward the edge when
     // they are thought more on the edge than random fleets.
-    if (!p.neutre) p.penteBord = std::clamp(ReglagesExpert().pente * (margeAttendue - margeBase), -1.5, 1.5);
+    if (!p.neutre) p.penteBord = PenteVersLeBord(margeAttendue, margeBase);
     return p;
 }
 
@@ -130,7 +136,12 @@ bool ChoisitTirExpert(TJoueur& p, TCase& resultat) {
     if (!ConnaissanceDe(p, k)) return false;
     // One draw of the game's generator seeds all the draws of this shot.
     TAlea alea(static_cast<uint64_t>(EntierAuHasard(0, INT_MAX)) * 0x2545F4914F6CDD1Dull + 1);
-    const TPoidsClasses poids = PoidsDuModele(p.adversaire.personnalite, k.cote, k.forme);
+    // What the player was seen to lay out, once there is any; until then
+    // what the record says wins for them.
+    const THabitudes& habitudes = HabitudesAdversaire();
+    const bool avecHabitudes = habitudes.Connait(k.cote, k.forme);
+    const TPoidsClasses poids =
+        avecHabitudes ? habitudes.PoidsClasses() : PoidsDuModele(p.adversaire.personnalite, k.cote, k.forme);
     // On 12 squares many unknown squares are nearly as likely as each other
     // and the draws' noise picks among them: twice the fleets, still well
     // within the time of a shot.
@@ -145,8 +156,13 @@ bool ChoisitTirExpert(TJoueur& p, TCase& resultat) {
     if (d.total <= 0) return false;
     std::array<double, 144> score = d.score;
     if (k.touche.Vide()) EviteLesVoisinsInconnus(k, d.cibles, ReglagesExpert().voisins, score);
+    // A player who lays out a fleet again: where its ships stand, as far as
+    // the answers still allow it.
+    static TMelangeHabitudes melange;
+    if (avecHabitudes) melange.Melange(k, habitudes, d, score);
     const int i = MeilleureCase(d.cibles, score, alea);
     if (i < 0) return false;
+    if (avecHabitudes) melange.NoteTir(i, d.score[static_cast<size_t>(i)] / d.total);
     const int colonne = TMasque::Colonne(i), ligne = TMasque::Ligne(i);
     resultat = p.adversaire.grille.Case(colonne, ligne);
     // The hunt list keeps meaning "squares around the damaged ship not tried yet".
@@ -176,9 +192,12 @@ bool LitNiveau(const std::string& chemin) {
     return true;
 }
 
-bool EcritNiveau(const std::string& chemin) {
-    struct stat etat;
-    if (::stat(chemin.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode)) return false;
+bool EcritNiveau(const std::string& lien) {
+    // Through a link, the file it names is written and the link stays, as
+    // for the profiles.
+    std::string chemin;
+    TEchecProfils refus;
+    if (!CibleEcriture(lien, chemin, refus)) return false;
     std::string modele = ModeleProvisoire(chemin);
     TGardeProvisoire garde;
     const int fd = ::mkostemp(&modele[0], O_CLOEXEC);

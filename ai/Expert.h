@@ -44,6 +44,10 @@ bool ConnaissanceDe(const TJoueur& p, TConnaissance& k);
 // how often random fleets fall in it.
 TPoidsClasses PoidsDuModele(const TPersonnalite& modele, int cote, int forme);
 
+// How far the drawn fleets lean toward the edge, from the marginal level
+// the likely classes give on average against random fleets'.
+double PenteVersLeBord(double margeAttendue, double margeBase);
+
 // The expert's shot for p, taken out of the hunt list if it is there. False
 // when no enemy fleet fits what p knows: the game's own choice then shoots.
 bool ChoisitTirExpert(TJoueur& p, TCase& resultat);
@@ -54,7 +58,7 @@ bool ChoisitTirExpert(TJoueur& p, TCase& resultat);
 // at once, never waited on.
 bool LitNiveau(const std::string& chemin);
 // Written beside and renamed over, so it is never half there; never over
-// anything but a regular file.
+// anything but a regular file; through a link, into the file it names.
 bool EcritNiveau(const std::string& chemin);
 // Its name in the per-user data folder, beside the profiles.
 constexpr const char* FichierNiveau = "niveau";

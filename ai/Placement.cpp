@@ -70,9 +70,6 @@ void TJoueur::PlaceFlottille() {
         }
         if (meilleure < DistanceSuffisante) break;
     }
-    // The distances make a line of their own: what the game writes next
-    // (a shot, "A vous de jouer", the winner) starts on the next one.
-    Fenetre().AjouteJournal(L"\n");
     // Only the layout comes back: the record stays as the player may have
     // changed it while the window ran (a chart click, an erase, an Open).
     CopieBateauxEtCases(meilleur, luiMeme);

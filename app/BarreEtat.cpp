@@ -1,5 +1,6 @@
 #include "app/BarreEtat.h"
 
+#include <wx/control.h>
 #include <wx/dc.h>
 
 namespace {
@@ -51,21 +52,40 @@ void TBarreEtat::DrawField(wxDC& dc, int champ, int hauteurTexte) {
     wxStatusBar::DrawField(dc, champ, hauteurTexte);
 }
 
+const std::vector<wxString>& TBarreEtat::LignesAffichees(int champ) const {
+    static const std::vector<wxString> aucune;
+    return champ >= 0 && static_cast<size_t>(champ) < m_lignes.size() ? m_lignes[static_cast<size_t>(champ)]
+                                                                       : aucune;
+}
+
 void TBarreEtat::DrawFieldText(wxDC& dc, const wxRect& rectangle, int champ, int hauteurTexte) {
     const wxString texte = GetStatusText(champ);
     const int largeur = rectangle.width - 2 * GetBorderX();
+    if (m_lignes.size() <= static_cast<size_t>(champ)) m_lignes.resize(static_cast<size_t>(champ) + 1);
+    std::vector<wxString>& lignes = m_lignes[static_cast<size_t>(champ)];
     if (dc.GetTextExtent(texte).x <= largeur || rectangle.height < 2 * hauteurTexte) {
+        // One line: the toolkit ends it with an ellipsis when it must.
         wxStatusBar::DrawFieldText(dc, rectangle, champ, hauteurTexte);
+        lignes = {dc.GetTextExtent(texte).x <= largeur
+                      ? texte
+                      : wxControl::Ellipsize(texte, dc, wxELLIPSIZE_END, largeur, wxELLIPSIZE_FLAGS_NONE)};
         return;
     }
     wxString un, deux;
     Coupe(dc, texte, largeur, un, deux);
+    // What the two lines cannot hold ends with an ellipsis: the tooltip
+    // has it all.
+    const bool coupe = dc.GetTextExtent(un).x > largeur || dc.GetTextExtent(deux).x > largeur;
+    if (dc.GetTextExtent(un).x > largeur)
+        un = wxControl::Ellipsize(un, dc, wxELLIPSIZE_END, largeur, wxELLIPSIZE_FLAGS_NONE);
+    if (dc.GetTextExtent(deux).x > largeur)
+        deux = wxControl::Ellipsize(deux, dc, wxELLIPSIZE_END, largeur, wxELLIPSIZE_FLAGS_NONE);
+    lignes = {un, deux};
     const int x = rectangle.x + GetBorderX();
     const int y = rectangle.y + (rectangle.height - 2 * hauteurTexte) / 2;
     dc.SetClippingRegion(rectangle);
     dc.DrawText(un, x, y);
     dc.DrawText(deux, x, y + hauteurTexte);
     dc.DestroyClippingRegion();
-    m_panes[static_cast<size_t>(champ)].SetIsEllipsized(dc.GetTextExtent(un).x > largeur ||
-                                                         dc.GetTextExtent(deux).x > largeur);
+    m_panes[static_cast<size_t>(champ)].SetIsEllipsized(coupe);
 }

@@ -24,6 +24,8 @@
 #include "i18n/Dictionnaire.h"
 #include "i18n/LangueSysteme.h"
 #include "model/Dimensions.h"
+#include "personalities/RecuperationFenetre.h"
+#include "personalities/VerrouProfils.h"
 #include "views/Tgraphique.h"
 
 namespace {
@@ -137,9 +139,14 @@ void MainFrame::Construit() {
 
     m_vueVotreGrille->FixeVisible(true);
     m_vueGrilleConnue->FixeVisible(true);
+    // Each grid's name under its board: a newcomer need not hover to know
+    // which is theirs.
+    for (Tgraphique* vue : {m_vueGrilleAdversaire, m_vueVotreGrilleVue, m_vueVotreGrille, m_vueGrilleConnue})
+        vue->FixeLegende(true);
 
     m_repertoireRessources = RepertoireRessources();
     m_repertoire = RepertoireProfils();
+    DemarreHistorique();
 
     // The About window, the card and the help are built on first use.
 
@@ -163,6 +170,7 @@ MainFrame::~MainFrame() {
         FixeFenetre(nullptr);
     }
     DetacheVues();
+    TermineHistorique();
     delete m_aide;  // closes its help window, a child of this one
     m_aide = nullptr;
 }

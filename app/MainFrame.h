@@ -2,12 +2,14 @@
 // boxes, the log, the menus and the toolbar.
 #pragma once
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include <wx/frame.h>
 #include <wx/string.h>
 
 #include "game/FenetreJeu.h"
+#include "personalities/JournalRecuperation.h"
 
 class wxButton;
 class wxIdleEvent;
@@ -23,6 +25,8 @@ class APropos;
 class FichePerso;
 class Tgraphique;
 struct TEchecProfils;
+class TRecuperationFenetre;
+class TVerrouProfils;
 struct TPersonnalite;
 
 class MainFrame : public wxFrame, public TFenetreJeu {
@@ -45,6 +49,10 @@ public:
     bool EnregistreProfils();
     wxString CheminProfils() const;
     void ChargeProfilsAuDepart();  // the default file, created only when missing
+    // The history of games beside the profiles (app/MainFrameHistorique.cpp).
+    void DemarreHistorique();
+    void TermineHistorique();
+    std::string CheminProfil() override;
     // Open's work once a file is chosen: the file is read, the player asked
     // before unsaved learning gives way, then the list replaced. False when
     // it was not (a refusal told in a box, or the player's Cancel).
@@ -53,20 +61,32 @@ public:
     void PrendProfils(const wxString& chemin, std::vector<TPersonnalite> enregistrements);
     static wxString LigneEchecOuverture(const wxString& fichier, const TEchecProfils& echec);
 
-    // Recovery: the learning not yet saved is kept in the game's data folder
-    // after every game and when the session is ended from outside (signals,
-    // logout, loss of the display), and offered back at the next start.
+    // Recovery: the learning not yet saved is kept in the game's data folder,
+    // in a file of this window's own, after every game and when the session
+    // is ended from outside (signals, logout, loss of the display), and
+    // offered back at the next start.
     void EcritRecuperation(bool silencieux = false);  // silent: no window call at all
-    void SupprimeRecuperation();
+    void SupprimeRecuperation();  // this window's own only
     void OffreRecuperationAuDepart();
     void OffreRecuperation();
+    TRecuperationFenetre& Recuperation();
+    // The list now holds what the profile file holds: the recovery starts
+    // again from that file (`empreinte`, unknown when none could be read).
+    void NouvelleBase(const TEmpreinteFichier& empreinte);
+    // One writer per profile: the lock on the profile file this window has.
+    TVerrouProfils& Verrou();
+    // Another window holds the profile: it is read here, never written.
+    bool LectureSeule() const { return m_lectureSeule; }
+    // Takes the lock on the profile just read; read-only when another holds it.
+    void PrendVerrou();
     void PartieApprise() override { EcritRecuperation(); }
     // The title names the profile file unless it is the default one, marked
     // while what was learned is not saved.
     void MajTitre();
 
-    // Esc stops the play only when meant for this window: it has the focus
-    // and no menu, dialog or other window of the program stands over it.
+    // Esc stops the play when meant for this window, the card or the About
+    // window: one of them has the focus, and no menu, dropped-down list or
+    // dialog of the program takes the key.
     bool EchapPourLaPartie(const wxKeyEvent& touche) const;
 
     // Commands and events
@@ -91,6 +111,13 @@ public:
     void OnFlotteHasard(wxCommandEvent& event);
     void OnRepos(wxIdleEvent& event);
     void MajFlotteToutePrete();
+    // Undo and redo of the construction, and whether either may run now.
+    void OnDefaire(wxCommandEvent& event);
+    void OnRefaire(wxCommandEvent& event);
+    void MajAnnulation();
+    // The answer keys (game/TouchesReponse.h); Return answers nothing.
+    void OnToucheFenetre(wxKeyEvent& event);
+    void MajBullesReponses();
     // Esc meant for the play: a game against the computer is given up only
     // once the player says so; machine play stops at once.
     void OnEchap(wxEvent& event);
@@ -189,6 +216,16 @@ private:
     int m_boitesOuvertes = 0;   // message boxes being shown
     bool m_finEnAttente = false;
     wxString m_texteFin, m_titreFin;
+    std::unique_ptr<TRecuperationFenetre> m_recuperation;
+    std::unique_ptr<TVerrouProfils> m_verrou;
+    bool m_lectureSeule = false;
+    // The profile file as last read or saved, to see whether another
+    // program wrote it since.
+    TEmpreinteFichier m_empreinte;
+    wxString m_cheminEmpreinte;
+    // Save's checks: another window holds the file, or another program wrote it.
+    bool PeutEcrireProfil();
+    void OublieRecuperationsDuProfil();  // a save of the profile makes them useless
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/ChoixTraduits.h"
 #include "app/MainFrame.h"
 #include "app/PourMille.h"
 #include "game/CoursPartie.h"
@@ -22,17 +23,6 @@ void Place(wxWindow* fenetre, int x, int y, int largeur, int hauteur) {
     const wxPoint position = PositionPourMille(x, y, parent);
     const wxSize taille = TaillePourMille(largeur, hauteur, parent);
     fenetre->SetSize(position.x, position.y, taille.x, taille.y, wxSIZE_AUTO);
-}
-
-void TraduitChoix(wxRadioBox* choix, const std::initializer_list<const wchar_t*>& textes) {
-    // Setting a label, even to the same text, makes the toolkit repaint the
-    // window, which would lay it out again: change only what differs.
-    unsigned int i = 0;
-    for (const wchar_t* texte : textes) {
-        const wxString libelle(Traduit(texte));
-        if (choix->GetString(i) != libelle) choix->SetString(i, libelle);
-        ++i;
-    }
 }
 }  // namespace
 
@@ -57,10 +47,10 @@ void MainFrame::Dispose() {
     Place(m_boutonTouche, 10, 340, 140, 320);
     Place(m_boutonCoule, 10, 670, 140, 320);
     Place(m_choixForme, 160, 10, 190, 960);
-    TraduitChoix(m_choixForme, {L"traditionnelle", L"tordus", L"fumette"});
+    TraduitChoixForme(m_choixForme);
     m_choixForme->Enable(reglesLibres);
     Place(m_choixGrille, 360, 10, 190, 960);
-    TraduitChoix(m_choixGrille, {L"5  cases", L"10 cases", L"12 cases"});
+    TraduitChoixGrille(m_choixGrille);
     m_choixGrille->Enable(reglesLibres);
     Place(m_journal, 560, 10, 400, 960);
     // Only when the caret is elsewhere: the player may be selecting text.

@@ -42,14 +42,14 @@ void MainFrame::FocusJournal() {
 }
 
 void MainFrame::Message(const std::wstring& texte, const std::wstring& titre) {
-    // Every box has a title: the game's name when the game gives none, or
-    // gives the toolkit's default caption, which GTK shows as no title at all.
     VideJournal();  // the box comes after the lines before it
-    const bool sansTitre = titre.empty() || titre == L"Message";
     ++m_boitesOuvertes;
-    // Not the window's title: that one may carry a profile's name and the
-    // mark of unsaved learning.
-    BoiteMessage(this, texte, sansTitre ? wxString(Traduit(L"Bataille navale")) : wxString(titre));
+    // The title as the game gives it ("Message" for the checks' and the
+    // construction's boxes), in the player's language; never empty. Not the
+    // window's title: that one may carry a profile's name and the mark of
+    // unsaved learning.
+    const bool message = titre.empty() || titre == L"Message";
+    BoiteMessage(this, texte, message ? wxString(Traduit(L"Message")) : wxString(titre));
     --m_boitesOuvertes;
     // The end of a game announced while this box was open comes next.
     if (m_finEnAttente && m_boitesOuvertes == 0) CallAfter(&MainFrame::MontreFin);

@@ -4,26 +4,37 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include "app/ChoixTraduits.h"
 #include "app/MainFrame.h"
 #include "commands/Expert.h"
 #include "commands/Identifiants.h"
 #include "commands/LangueBoiteAOutils.h"
+#include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/LigneEtat.h"
 #include "game/Serie.h"
 #include "i18n/Dictionnaire.h"
 #include "i18n/RetraduitFenetre.h"
+#include "views/Tgraphique.h"
 
 void MainFrame::Relabelle() {
     TDictionnaire dico;
     auto retraduit = [&dico](const wxString& texte) {
         return wxString(dico.Retraduit(texte.ToStdWstring()));
     };
-    const bool enCours = partieEnCours;
+    // A series runs between its games too: the window says so from the
+    // first game to the last, whichever repaint relabels it.
+    const bool enCours = partieEnCours || MachineEnJeu();
 
     if (wxWindow* echap = FindWindow(ID_ECHAP)) echap->Enable(enCours);
 
     RetraduitFenetre(this);
+    // The rule boxes' items at once, even during a game: only their place
+    // waits for the game's end.
+    TraduitChoixRegles(m_choixForme, m_choixGrille);
+    // The grids' captions follow their tooltips.
+    for (Tgraphique* vue : {m_vueGrilleAdversaire, m_vueVotreGrilleVue, m_vueVotreGrille, m_vueGrilleConnue})
+        if (vue) vue->MajLegende();
     // The toolkit's own buttons and dialogs (file choosers, the help
     // window) in the game's language, where its catalogue is installed.
     ChoisitLangueBoiteAOutils(TDictionnaire::LangueCourante());
@@ -52,6 +63,8 @@ void MainFrame::Relabelle() {
         {ID_ARRETE, retraduit(L"Arrête")},
         {ID_REPRENDRE_FLOTTE, retraduit(L"Reprendre ma dernière flotte") + "\tCtrl+R"},
         {ID_FLOTTE_HASARD, retraduit("Flotte au hasard") + "\tCtrl+H"},
+        {ID_DEFAIRE, retraduit(L"Défaire") + "\tCtrl+Z"},
+        {ID_REFAIRE, retraduit("Refaire") + "\tCtrl+Shift+Z"},
         {ID_PERSONNALITE, retraduit(L"&Personnalité")},
         {ID_EXPERT, retraduit("Adversaire expert")},
         {ID_QUITTER, retraduit("Quitter") + "\tCtrl+Q"},
@@ -101,5 +114,7 @@ void MainFrame::Relabelle() {
     if (GetStatusBar()) SetStatusText(TexteLigneEtat(), 0);
 
     MajFlotteToutePrete();
+    MajAnnulation();
+    MajBullesReponses();
     m_majLibelles = false;
 }

@@ -11,6 +11,8 @@
 #include "personalities/FichePerso.h"
 #include "personalities/FichierProfils.h"
 #include "personalities/ListePersonnalites.h"
+#include "personalities/RecuperationFenetre.h"
+#include "personalities/VerrouProfils.h"
 
 namespace {
 // The path as the system names files.
@@ -57,7 +59,49 @@ bool MainFrame::ChargeProfils(const wxString& chemin, TEchecProfils* echec) {
         return false;
     }
     PrendProfils(chemin, std::move(lecture.enregistrements));
+    NouvelleBase(lecture.empreinte);
+    PrendVerrou();
     return true;
+}
+
+TVerrouProfils& MainFrame::Verrou() {
+    if (!m_verrou) m_verrou = std::make_unique<TVerrouProfils>();
+    return *m_verrou;
+}
+
+void MainFrame::PrendVerrou() {
+    m_lectureSeule = Verrou().Prend(CheminSysteme(CheminProfils())) == TVerrouProfils::TenuAilleurs;
+    if (m_lectureSeule) {
+        wxString ligne = Traduit(L"%1 est ouvert dans une autre fenêtre : il est ouvert ici en lecture seule (Enregistrer sous seulement).");
+        ligne.Replace("%1", m_fichier);
+        EcritJournal(ligne);
+    }
+    MajTitre();
+}
+
+bool MainFrame::PeutEcrireProfil() {
+    const std::string chemin = CheminSysteme(CheminProfils());
+    // One writer per profile: the window that holds it.
+    if (ProfilTenuAilleurs(chemin, &Verrou())) {
+        wxString texte = Traduit(L"%1 est ouvert dans une autre fenêtre : seule celle-ci peut l'enregistrer. Enregistrez sous un autre nom.");
+        texte.Replace("%1", m_fichier);
+        EcritJournal(texte);
+        Message(texte.ToStdWstring(), Traduit(L"Enregistrement impossible"));
+        return false;
+    }
+    // Written by another program since it was read: as editors do, asked.
+    // Gone since, it holds nothing to lose.
+    const TEmpreinteFichier maintenant = EmpreinteFichier(chemin);
+    if (m_cheminEmpreinte != CheminProfils() || !m_empreinte.Connue() || !maintenant.Connue() ||
+        maintenant == m_empreinte)
+        return true;
+    wxString texte = Traduit(L"%1 a changé sur le disque depuis sa lecture.");
+    texte.Replace("%1", m_fichier);
+    wxMessageDialog question(this, texte, Traduit(L"Fichier modifié"),
+                             wxOK | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING | wxCENTRE);
+    question.SetExtendedMessage(Traduit(L"L'enregistrer remplacera ce qu'un autre programme y a écrit."));
+    question.SetOKCancelLabels(wxString(Traduit(L"Écraser")), wxString(Traduit(L"Annuler")));
+    return question.ShowModal() == wxID_OK;
 }
 
 void MainFrame::PrendProfils(const wxString& chemin, std::vector<TPersonnalite> enregistrements) {
@@ -89,8 +133,15 @@ bool MainFrame::EnregistreProfils() {
         question.SetYesNoLabels(wxString(Traduit(L"Oui")), wxString(Traduit(L"Non")));
         if (question.ShowModal() != wxID_YES) return false;
     }
+    if (!PeutEcrireProfil()) return false;
     TEchecProfils echec;
-    const bool ok = ::EnregistreProfils(CheminSysteme(CheminProfils()), m_fichier.ToStdWstring(), &echec);
+    int verrou = -1;
+    const bool ok = ::EnregistreProfils(CheminSysteme(CheminProfils()), m_fichier.ToStdWstring(), &echec, &verrou);
+    if (ok) {
+        // The new file is this window's, locked before it took the name.
+        Verrou().Garde(verrou);
+        m_lectureSeule = false;
+    }
     if (ok && CheminProfils() == m_cheminIllisible) m_cheminIllisible.clear();
     // The log may be out of sight: what did not reach the disk is said aloud.
     if (!ok)
@@ -99,8 +150,12 @@ bool MainFrame::EnregistreProfils() {
     // The player's own saves are told; the default file made at the first
     // start is not.
     if (ok && m_pret) EcritJournal(Traduit(L"Personnalités enregistrées dans ") + CheminProfils());
-    // What the recovery kept is in the profile now.
-    if (ok) SupprimeRecuperation();
+    // What the recovery kept is in the profile now, and what was postponed
+    // for this profile is older than it.
+    if (ok) {
+        NouvelleBase(Verrou().Empreinte());
+        if (m_pret) OublieRecuperationsDuProfil();
+    }
     MajTitre();
     Refresh();
     return ok;
@@ -118,6 +173,8 @@ void MainFrame::ChargeProfilsAuDepart() {
     // not mounted, a damaged disk): it may be the player's whole history, so
     // it stays untouched and the game runs on the built-in players.
     m_cheminIllisible = CheminProfils();
+    // The recovery starts from the built-in players: no file was read.
+    NouvelleBase(TEmpreinteFichier());
     const wxString explication = Traduit(L"Le fichier est laissé tel quel : la partie continue avec les joueurs de base.");
     EcritJournal(explication);
     const wxString texte = Traduit(L"Erreur: impossible d'ouvrir le fichier ") + m_fichier +
@@ -138,6 +195,7 @@ void MainFrame::MajTitre() {
     wxString titre = Traduit(L"Bataille navale");
     if (CheminProfils() != m_cheminDefaut) titre = m_fichier + " - " + titre;
     // Unsaved learning is marked whichever file it belongs to.
+    if (m_lectureSeule) titre = m_fichier + " (" + Traduit(L"lecture seule") + ") - " + Traduit(L"Bataille navale");
     if (PersonnalitesModifiees()) titre = "*" + titre;
     if (GetTitle() != titre) SetTitle(titre);
 }
@@ -172,13 +230,25 @@ bool MainFrame::OuvreProfils(const wxString& repertoire, const wxString& fichier
         Message(texte.ToStdWstring(), Traduit(L"Ouverture impossible"));
         return false;
     }
+    // Another window has it: read here only if the player wants it so.
+    if (ProfilTenuAilleurs(CheminSysteme(repertoire + "/" + fichier), &Verrou())) {
+        wxString texte = Traduit(L"%1 est ouvert dans une autre fenêtre.");
+        texte.Replace("%1", fichier);
+        wxMessageDialog question(this, texte, Traduit(L"Ouvrir un fichier de personnalités"),
+                                 wxOK | wxCANCEL | wxICON_QUESTION | wxCENTRE);
+        question.SetExtendedMessage(Traduit(L"L'ouvrir ici en lecture seule ? Seul Enregistrer sous pourra écrire ce qui y sera appris."));
+        question.SetOKCancelLabels(wxString(Traduit(L"Lecture seule")), wxString(Traduit(L"Annuler")));
+        if (question.ShowModal() != wxID_OK) return false;
+    }
     // The file is good: only now may the learning in play give way to it.
     if (!GardeLesPersonnalites(L"Ouvrir un fichier de personnalités")) return false;
     PrendProfils(repertoire + "/" + fichier, std::move(lecture.enregistrements));
     m_repertoire = repertoire;
     m_fichier = fichier;
-    // The learning was saved or given up by the player: nothing to recover.
-    SupprimeRecuperation();
+    // The learning was saved or given up by the player: the recovery starts
+    // again from the file just read.
+    NouvelleBase(lecture.empreinte);
+    PrendVerrou();
     MajTitre();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "app/ProjetdeBaseApp.h"
 
+#include "app/CheminsOctets.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -11,6 +13,7 @@
 
 bool ProjetdeBaseApp::OnInit() {
     OublieEcartOpenGL();  // the toolkit has read it
+    PrendCheminsEnOctets();
     CochesSansSvg();      // before the window's radio boxes
     // Should the construction throw, the new-expression gives the frame's
     // memory back before the exception leaves here; the toolkit then ends

@@ -1,8 +1,9 @@
-// Where the recovery of unsaved learning lies: the records, and beside them
-// the path of the profile they belong to. Both in the game's data folder,
-// both the game's own files.
+// Where the recoveries of unsaved learning lie: the game's data folder, one
+// file per window and profile, the game's own files.
 #pragma once
 #include <string>
 
+// The data folder, as the system names it.
+std::string DossierRecuperations();
+// The current main window's own recovery for its profile (empty without one).
 std::string CheminRecuperation();
-std::string CheminProfilRecupere();

@@ -1,5 +1,7 @@
 #include "app/Repertoires.h"
 
+#include "app/CheminsOctets.h"
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -28,9 +30,10 @@ wxString RepertoireProfils(const wxString& xdgDataHome, const wxString& maison) 
 }
 
 wxString RepertoireProfils() {
-    wxString xdg;
-    wxGetEnv("XDG_DATA_HOME", &xdg);
-    const wxString dossier = RepertoireProfils(xdg, wxGetHomeDir());
+    // As bytes: a folder named in another encoding is still the player's.
+    const wxString maison = CheminEnvironnement("HOME");
+    const wxString dossier =
+        RepertoireProfils(CheminEnvironnement("XDG_DATA_HOME"), maison.empty() ? wxGetHomeDir() : maison);
     if (!wxDirExists(dossier)) {
         // A folder that cannot be made shows up as the profile file's own
         // error line in the log; no toolkit message box on top of it.

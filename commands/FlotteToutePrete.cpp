@@ -49,6 +49,7 @@ void MainFrame::OnFlotteHasard(wxCommandEvent&) {
 void MainFrame::OnRepos(wxIdleEvent& event) {
     event.Skip();
     MajFlotteToutePrete();
+    MajAnnulation();
 }
 
 void MainFrame::MajFlotteToutePrete() {

@@ -37,7 +37,9 @@ enum IdentifiantCommande : int {
     ID_EXPERT,
     ID_REPRENDRE_FLOTTE,
     ID_FLOTTE_HASARD,
-    ID_DERNIER_RESERVE = ID_FLOTTE_HASARD
+    ID_DEFAIRE,
+    ID_REFAIRE,
+    ID_DERNIER_RESERVE = ID_REFAIRE
 };
 
 // Keeps wxNewId from ever giving out one of the numbers above. Safe to call

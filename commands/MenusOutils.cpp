@@ -5,6 +5,7 @@
 #include <wx/toolbar.h>
 
 #include "app/MainFrame.h"
+#include "commands/AnnulationConstruction.h"
 #include "commands/Expert.h"
 #include "commands/FlotteToutePrete.h"
 #include "commands/Identifiants.h"
@@ -31,6 +32,7 @@ void MainFrame::ConstruitMenus() {
     outils->Check(ID_ARRETE, true);
     outils->AppendSeparator();
     AjouteArticlesFlotte(outils);
+    AjouteArticlesAnnulation(outils);
     outils->Append(ID_PERSONNALITE, wxString::FromUTF8("&Personnalité"),
                    wxString::FromUTF8("personnalité"));
     AjouteArticleExpert(outils);

@@ -4,6 +4,7 @@
 
 #include "game/FenetreJeu.h"
 #include "game/FlotteToutePrete.h"
+#include "game/HistoriqueConstruction.h"
 #include "game/Joueur.h"
 #include "game/LigneEtat.h"
 #include "game/Partie.h"
@@ -52,6 +53,7 @@ void ActiveConstruction(bool actif) {
 
 void ClicConstruction(int colonne, int ligne) {
     if (colonne < 0 || colonne >= LargeurGrille || ligne < 0 || ligne >= HauteurGrille) return;
+    TChangementConstruction changement;  // what the click changes can be undone
     TFlottille& flotte = Joueur2().luiMeme;
     TGrille& grille = flotte.grille;
     // Work on a copy: a refused change leaves the fleet as it was.
@@ -120,14 +122,26 @@ bool AfficheEtatFlottille() {
     EtatConstruction();
     fenetre.AjouteJournal(humain.nom + L" " + Traduit(L"vous devez construire votre flottille") +
                           L"\n");
+    EcritTableauFlottille();
+    return false;
+}
+
+void EcritTableauFlottille() {
+    TFenetreJeu& fenetre = Fenetre();
     fenetre.AjouteJournal(Traduit(L"taille") + L"   " + Traduit(L"nb actuel") + L" " +
                           Traduit(L"attendus") + L"\n");
-    const auto compte = Histogramme(humain.luiMeme.bateaux);
+    const auto compte = Histogramme(Joueur2().luiMeme.bateaux);
     const std::wstring blancs(9, L' ');
     for (size_t i = 0; i < CompositionAttendue.size(); ++i)
         fenetre.AjouteJournal(Champ(static_cast<int>(i) + 1) + blancs + Champ(compte[i]) + blancs +
                               Champ(CompositionAttendue[i]) + L"\n");
-    return false;
+}
+
+bool AfficheFlottilleApresCommande() {
+    // A click leaves the table of the click before it; a command may have
+    // laid many ships at once, and the last table would be wrong.
+    if (FlotteComplete(Joueur2().luiMeme.bateaux)) EcritTableauFlottille();
+    return AfficheEtatFlottille();
 }
 
 std::vector<std::wstring> ListeConseils() {

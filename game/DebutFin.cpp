@@ -2,6 +2,7 @@
 #include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
+#include "game/HistoriquePartie.h"
 #include "game/Joueur.h"
 #include "game/LeconPartie.h"
 #include "game/LigneEtat.h"
@@ -18,6 +19,8 @@ void NouvellePartie() {
     Fenetre().ActiveChoixRegles(false);
     Fenetre().EffaceJournal();
     EcritJournal(Traduit(L"Nouvelle partie"));
+    SignaleEchecHistorique();
+    DebutBilanPartie();
     EffaceMarques();
     Joueur1().PlaceFlottille();
 }
@@ -32,13 +35,6 @@ void FinDePartie(TJoueur& gagnant, const std::wstring& erreur) {
     partiePreparee = false;
     NoteFinPartie(gagnant);
     EtatFin(gagnant, erreur);
-    // Only a single machine game is announced in a box, at once: who won and
-    // why on the status line, and the final position on the grids, are on
-    // the screen before it opens over them.
-    if (!modeHumain && !modeSerie) {
-        Fenetre().Redessine();
-        Fenetre().Message(gagnant.nom + L" " + Traduit(L"gagne"), Traduit(L"Fin de partie"));
-    }
     // Against a human: who won and why, in one box, after the message of the
     // check that ended it if one did, and the computer's ships the human did
     // not find, until the next launch.
@@ -61,6 +57,16 @@ void FinDePartie(TJoueur& gagnant, const std::wstring& erreur) {
     Joueur2().adversaire.Apprend(joueur1Gagne);
     SauvePersonnalites();
     Fenetre().PartieApprise();
+    NoteFinHistorique(gagnant, erreur);
+
+    // Only a single machine game is announced in a box, at once: who won and
+    // why on the status line, and the final position on the grids, are on
+    // the screen before it opens over them. After the learning, kept by then:
+    // the session may end while the box waits.
+    if (!modeHumain && !modeSerie) {
+        Fenetre().Redessine();
+        Fenetre().Message(gagnant.nom + L" " + Traduit(L"gagne"), Traduit(L"Fin de partie"));
+    }
 
     Fenetre().RedessineFiche();
     Fenetre().DemandeMajLibelles();

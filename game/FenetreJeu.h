@@ -27,6 +27,10 @@ public:
     // safe from a crash until the player saves.
     virtual void PartieApprise() {}
 
+    // The profile file in play, as an absolute path ("" when none): the
+    // history names it in each game's row.
+    virtual std::string CheminProfil() { return {}; }
+
     // Silent unless a window shows them.
     virtual void AfficheEtat(const std::wstring&) {}  // the status line: what to do, what happened
     // The box that ends a game against a human, shown once the current

@@ -1,8 +1,11 @@
 #include "game/FlotteToutePrete.h"
 
+#include "game/CompletionConstruction.h"
 #include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
+#include "game/GesteConstruction.h"
+#include "game/HistoriqueConstruction.h"
 #include "game/Joueur.h"
 #include "game/Lancement.h"
 #include "game/Marques.h"
@@ -32,6 +35,8 @@ TDerniereFlotte& Derniere() {
 void PoseFlotte(const TPlanFlotte& plan) {
     if (!FlotteToutePretePossible() || !PlanLegal(plan, TailleGrille, FormeBateaux, CompositionAttendue))
         return;
+    TChangementConstruction changement;  // undone like a click
+    AbandonneGeste();  // a ship held would be judged against another fleet
     if (!partiePreparee) {
         // What the launch does first: the last game's marks go, both sides
         // are set up, and the computer's fleet is hidden from the human.
@@ -56,7 +61,7 @@ void PoseFlotte(const TPlanFlotte& plan) {
     } else {
         flotte.Vide(CaseVide);
     }
-    AfficheEtatFlottille();
+    AfficheFlottilleApresCommande();
     // A click repaints the view it came from; here no click did.
     if (TVueGrille* vue = flotte.grille.vue) vue->Rafraichit();
     Fenetre().Redessine();
@@ -77,7 +82,10 @@ void ReprendDerniereFlotte() {
 }
 
 void FlotteAuHasard() {
-    if (FlotteToutePretePossible()) PoseFlotte(TireFlotte(TailleGrille, FormeBateaux, CompositionAttendue));
+    if (!FlotteToutePretePossible()) return;
+    // A fleet begun is completed around its ships; otherwise a whole one.
+    if (partiePreparee && FlotteEntamee()) CompleteFlotteHumain();
+    else PoseFlotte(TireFlotte(TailleGrille, FormeBateaux, CompositionAttendue));
 }
 
 void NoteFlotteTerminee() {

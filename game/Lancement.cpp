@@ -5,6 +5,7 @@
 #include "game/Erreur.h"
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
+#include "game/HistoriquePartie.h"
 #include "game/Joueur.h"
 #include "game/LigneEtat.h"
 #include "game/Marques.h"
@@ -46,6 +47,7 @@ void PrepareCamps() {
         Joueur1().Reinitialise();
         Joueur2().Reinitialise();
         DonnePersonnalitesAuxCamps();
+        ResumeHabitudesAdversaire();
         partiePreparee = true;
     }
 }
@@ -66,7 +68,8 @@ void LanceParties(int nombre) {
     Fenetre().Redessine();
     // The human never sees the computer's fleet.
     if (TVueGrille* vue = Joueur1().luiMeme.grille.vue) vue->FixeVisible(!modeHumain);
-    Fenetre().ActiveTexteEchap(nombre > 1);
+    // Esc stops machine play, a single game as a series.
+    Fenetre().ActiveTexteEchap(!modeHumain);
     Fenetre().Redessine();
 
     if (modeHumain) {
@@ -102,9 +105,10 @@ void LanceParties(int nombre) {
 
 void PartieMachineMachine() {
     try {
+        // Said before the first yield: the fleets' placement yields too.
+        EtatPartieMachine();
         Fenetre().Cede();
         NouvellePartie();
-        EtatPartieMachine();
         Joueur2().PlaceFlottille();
         Fenetre().Redessine();
         tourJoueur1 = PileOuFace();

@@ -8,6 +8,8 @@
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "game/Marques.h"
+#include "game/Serie.h"
+#include "game/TouchesReponse.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Bateau.h"
 #include "model/Composition.h"
@@ -258,7 +260,9 @@ void EtatTirMachine(const TCase& c) {
     const std::wstring nom = Joueur1().nom;
     const int attendue = ReponseAttendue(c);
     FixeLigneEtat([=] {
+        // The answer keys stand before the shot, whose words end the line.
         const std::wstring tir =
+            Compose(L"Touches %1", {ListeTouchesReponse()}) + Separateur +
             Compose(L"%1 a tiré en %2 : répondez « %3 »",
                     {nom, NomCase(c.colonne, c.ligne), LibelleReponse(attendue)});
         if (!avant.connu) return tir;
@@ -268,7 +272,19 @@ void EtatTirMachine(const TCase& c) {
     });
 }
 
+void EtatSerie() {
+    FixeLigneEtat([] { return TexteEtatSerie(); });
+}
+
+void EtatFinSerie() {
+    FixeLigneEtat([] { return AvecLancer(LigneFinSerie()); });
+}
+
 void EtatPartieMachine() {
+    if (SerieEnCours()) {
+        EtatSerie();
+        return;
+    }
     const std::wstring un = Joueur1().nom, deux = Joueur2().nom;
     FixeLigneEtat([=] { return Compose(L"Partie en cours : %1 contre %2", {un, deux}); });
 }
@@ -290,6 +306,12 @@ std::wstring TexteBoiteFin(const TJoueur& gagnant, const std::wstring& erreur) {
 }
 
 void EtatFin(const TJoueur& gagnant, const std::wstring& erreur) {
+    // Between the games of a series, the series goes on.
+    if (SerieEnCours()) {
+        dernierTirHumain.connu = false;
+        EtatSerie();
+        return;
+    }
     const TFin fin = Fin(gagnant, erreur);
     dernierTirHumain.connu = false;
     FixeLigneEtat([=] { return AvecLancer(Texte(fin, false)); });

@@ -43,8 +43,11 @@ void EtatTirMachine(const TCase& c);
 int ReponseAttendue(const TCase& c);
 // The label of the answer button for AlEau, Touche or Coule, translated.
 std::wstring LibelleReponse(int code);
-// Machine against machine.
+// Machine against machine: the game going on, or, in a series, where the
+// series stands, during its games and between them.
 void EtatPartieMachine();
+void EtatSerie();
+void EtatFinSerie();  // played out or stopped: the count, then how to start again
 // The expert switched on or off, before what the line said.
 void EtatExpert(bool actif);
 // End of a game: who won and why. `erreur` is the message of the computer's

@@ -38,6 +38,12 @@ void TraiteReponse(const TCase& c, TJoueur& repondant, int code);
 // The human's fleet
 void ClicConstruction(int colonne, int ligne);
 bool AfficheEtatFlottille();
+// The table of the ships present and expected, alone.
+void EcritTableauFlottille();
+// After a command that may lay many ships at once (a fleet in one step, a
+// ship drawn or moved, undo): AfficheEtatFlottille, the table first when
+// the fleet is complete.
+bool AfficheFlottilleApresCommande();
 std::vector<std::wstring> ListeConseils();
 std::wstring ConseilSuivant();
 

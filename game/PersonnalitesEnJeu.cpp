@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "game/ChangementsListe.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "model/Case.h"
@@ -73,6 +74,11 @@ void RestaurePersonnalites(std::vector<TPersonnalite> enregistrements) {
     const std::vector<TPersonnalite> fichier = Enregistree();
     Liste().Remplace(std::move(enregistrements));
     DonneProfilsAuxJoueurs();
+    // What differs from the file is unsaved, and so for the recovery to keep.
+    const std::vector<TPersonnalite>& entrees = Liste().Entrees();
+    for (std::size_t i = 0; i < entrees.size(); ++i)
+        if (i >= fichier.size() || std::memcmp(&entrees[i], &fichier[i], sizeof(TPersonnalite)) != 0)
+            NoteEntreeChangee(static_cast<int>(i));
     Enregistree() = fichier;
     Fenetre().PersonnalitesChangees();
 }
@@ -83,12 +89,14 @@ bool SauvePersonnalites() {
     if (i1 >= 0) {
         liste.Element(i1) = Joueur1().luiMeme.personnalite;
         liste.Element(i1).FixeNom(Joueur1().nom);
+        NoteEntreeChangee(i1);
     }
     const int i2 = liste.Indice(Joueur2().nom);
     if (i2 >= 0) {
         // The other way round: the entry keeps the record's own name.
         liste.Element(i2).FixeNom(Joueur2().nom);
         liste.Element(i2) = Joueur2().luiMeme.personnalite;
+        NoteEntreeChangee(i2);
     }
     Fenetre().PersonnalitesChangees();
     return i1 >= 0 && i2 >= 0;
@@ -99,6 +107,7 @@ void ChoisitJoueur2(int indice) { PrendJoueur(indice); }
 TAjoutJoueur CreeJoueur(const std::wstring& nom) {
     if (Liste().Contient(nom)) return TAjoutJoueur::DejaLa;
     if (!Liste().Ajoute(TPersonnalite(nom))) return TAjoutJoueur::ListePleine;
+    NoteEntreeChangee(Liste().Taille() - 1);
     Fenetre().PersonnalitesChangees();
     return TAjoutJoueur::Ajoute;
 }
@@ -107,6 +116,7 @@ bool AjouteJoueur(const std::wstring& nom) { return CreeJoueur(nom) == TAjoutJou
 
 void SupprimeJoueur(int indice) {
     Liste().Retire(indice);
+    NoteEntreesDepuis(indice);
     PrendJoueur(1);
     Fenetre().PersonnalitesChangees();
 }
@@ -125,6 +135,7 @@ void ModifiePreference(TJoueur& cote, int compact, int marginal, float delta) {
     // A side without an entry keeps the change to itself.
     const int i = Liste().Indice(cote.nom);
     if (i >= 0) Liste().Element(i).preference[compact][marginal] = cellule;
+    NoteEntreeChangee(i);
     Fenetre().PersonnalitesChangees();
 }
 
@@ -145,5 +156,6 @@ void MarquePersonnalitesEnregistrees() {
     enregistree.clear();
     ReserveGrand(enregistree, entrees.size());
     enregistree.assign(entrees.begin(), entrees.end());
+    OublieChangements();
     Fenetre().PersonnalitesChangees();
 }

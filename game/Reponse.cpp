@@ -5,6 +5,7 @@
 #include "game/Erreur.h"
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
+#include "game/HistoriquePartie.h"
 #include "game/Joueur.h"
 #include "game/Marques.h"
 #include "game/Partie.h"
@@ -14,6 +15,7 @@
 
 void TraiteReponse(const TCase& c, TJoueur& repondant, int code) {
     TJoueur& tireur = Autre(repondant);
+    NoteTirBilan(tireur, code);
     Fenetre().AjouteJournal(repondant.nom + Traduit(L" répond:") + NomResultat(code) + L"\n");
     MarqueTir(tireur, c);
     try {

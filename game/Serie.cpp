@@ -2,6 +2,7 @@
 
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
+#include "game/LigneEtat.h"
 #include "i18n/Dictionnaire.h"
 
 namespace {
@@ -18,6 +19,8 @@ std::wstring SurLongueur(int n) { return std::to_wstring(n) + L"/" + std::to_wst
 
 const TBilanSerie& BilanSerie() { return bilan; }
 
+bool SerieEnCours() { return enCours; }
+
 void DebutSerie(int longueur) {
     bilan = TBilanSerie();
     enCours = longueur > 1;
@@ -29,6 +32,7 @@ void DebutPartieSerie(int partie) {
     if (!enCours) return;
     bilan.partie = partie;
     Fenetre().AfficheProgression(TexteProgression());
+    EtatSerie();
 }
 
 void NoteFinPartie(const TJoueur& gagnant) {
@@ -42,11 +46,18 @@ void FinSerie() {
     enCours = false;
     Fenetre().AfficheProgression(TexteProgression());
     EcritJournal(LigneFinSerie());
+    EtatFinSerie();
 }
 
 std::wstring TexteProgression() {
     if (bilan.longueur == 0) return L"";
     return Traduit(L"Partie") + L" " + SurLongueur(bilan.partie) + L" — " + Victoires();
+}
+
+std::wstring TexteEtatSerie() {
+    return Compose(L"Série en cours : partie %1 sur %2",
+                   {std::to_wstring(bilan.partie), std::to_wstring(bilan.longueur)}) +
+           L" — " + Victoires();
 }
 
 std::wstring LigneFinSerie() {

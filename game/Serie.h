@@ -28,6 +28,12 @@ void NoteFinPartie(const TJoueur& gagnant);
 // window shows the final count.
 void FinSerie();
 
+// A series of several games is being played (from its start to FinSerie).
+bool SerieEnCours();
+// The status line while a series runs, e.g. "Série en cours : partie 37 sur
+// 100 — victoires : Machine1 20, Machine2 16".
+std::wstring TexteEtatSerie();
+
 // The progress display in the current language, e.g. "Partie 37/100 —
 // victoires : Machine1 20, Machine2 16"; empty when no series has run.
 std::wstring TexteProgression();

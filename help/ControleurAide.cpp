@@ -16,6 +16,11 @@ wxNotebook* Onglets(wxWindow* fenetre) {
 
 wxHtmlHelpFrame* TControleurAide::CreateHelpFrame(wxHtmlHelpData* donnees) {
     wxHtmlHelpFrame* cadre = wxHtmlHelpController::CreateHelpFrame(donnees);
+    // Esc closes the help, wherever its focus is, as its close box does.
+    cadre->Bind(wxEVT_CHAR_HOOK, [cadre](wxKeyEvent& touche) {
+        if (touche.GetKeyCode() == WXK_ESCAPE && !touche.HasAnyModifiers()) cadre->Close();
+        else touche.Skip();
+    });
     // The toolkit lays out its side pages (contents, index, search) only
     // once they are on screen: at the first show each page's controls stand
     // at their smallest, and the index list, already full, is too small for

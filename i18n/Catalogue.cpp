@@ -536,8 +536,11 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     RemplitCatalogueSuivi(d);
     RemplitCatalogueAppris(d);
     RemplitCatalogueFlotte(d);
+    RemplitCatalogueConstruction(d);
     RemplitCatalogueEcran(d);
     RemplitCatalogueAide(d);
+    RemplitCatalogueHistorique(d);
+    RemplitCatalogueSerie(d);
 }
 
 void RemplitCatalogueSuivi(TDictionnaire& d) {
@@ -671,6 +674,7 @@ void RemplitCatalogueSuivi(TDictionnaire& d) {
                   L"file too large",
                   L"archivo demasiado grande");
     RemplitCatalogueRecuperation(d);
+    RemplitCatalogueEcrivains(d);
     // A profile of many players being read.
     d.AjouteLigne(L"Lecture des profils…",
                   L"Reading the profiles…",

@@ -12,10 +12,19 @@ void RemplitCatalogueSuivi(TDictionnaire& d);
 void RemplitCatalogueAppris(TDictionnaire& d);
 // Among the added rows: the fleet laid out in one step, the Esc question.
 void RemplitCatalogueFlotte(TDictionnaire& d);
+// Among the added rows: the fleet built in gestures, undone and completed,
+// and the answer keys.
+void RemplitCatalogueConstruction(TDictionnaire& d);
 // Among the added rows: the recovery of an unsaved session, Open's
 // refusals, the bound on players.
 void RemplitCatalogueRecuperation(TDictionnaire& d);
+// One writer per profile, and the recoveries kept apart (CatalogueEcrivains.cpp).
+void RemplitCatalogueEcrivains(TDictionnaire& d);
 // Among the added rows: the texts of what the board shows at a game's end.
 void RemplitCatalogueEcran(TDictionnaire& d);
 // Among the added rows: a help that cannot be opened.
 void RemplitCatalogueAide(TDictionnaire& d);
+// Among the added rows: the history of games, when it cannot be kept.
+void RemplitCatalogueHistorique(TDictionnaire& d);
+// Among the added rows: what the window says while a series runs.
+void RemplitCatalogueSerie(TDictionnaire& d);

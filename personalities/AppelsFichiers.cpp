@@ -1,6 +1,7 @@
 #include "personalities/AppelsFichiers.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -15,6 +16,10 @@ TAppelsFichiers AppelsSysteme() {
     appels.synchronise = ::fsync;
     appels.ferme = ::close;
     appels.renomme = [](const char* ancien, const char* nouveau) { return std::rename(ancien, nouveau); };
+    appels.attend = [](int fd, int ms) {
+        pollfd attente{fd, POLLIN, 0};
+        return ::poll(&attente, 1, ms);
+    };
     return appels;
 }
 

@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <functional>
 
+// How long a pipe may keep a reader waiting for its next bytes, in all.
+constexpr int AttentePipeMs = 30000;
+
 struct TAppelsFichiers {
     std::function<int(const char* chemin, int options)> ouvre;
     std::function<ssize_t(int fd, void* tampon, std::size_t taille)> lit;
@@ -15,6 +18,8 @@ struct TAppelsFichiers {
     std::function<int(int fd)> synchronise;
     std::function<int(int fd)> ferme;
     std::function<int(const char* ancien, const char* nouveau)> renomme;
+    // Waits up to `ms` for bytes from a pipe, as poll does.
+    std::function<int(int fd, int ms)> attend;
 };
 
 // The calls in use: the system's own unless a test changed them.

@@ -25,8 +25,6 @@
 
 namespace {
 constexpr std::size_t TailleEnregistrement = sizeof(TPersonnalite);
-// How long a pipe may keep the game waiting for its next bytes.
-constexpr int AttentePipeMs = 30000;
 constexpr int TrancheAttenteMs = 100;
 
 std::wstring MessageErreur(const std::wstring& nomFichier) {
@@ -64,8 +62,7 @@ long LitTout(int fd, char* tampon, std::size_t taille) {
             // without a word ends the pipe, and the poll may not say so
             // when it came before the reader.
             if (attendu >= AttentePipeMs) return -ETIMEDOUT;
-            pollfd attente{fd, POLLIN, 0};
-            const int pret = ::poll(&attente, 1, TrancheAttenteMs);
+            const int pret = AppelsFichiers().attend(fd, TrancheAttenteMs);
             if (pret == 0) attendu += TrancheAttenteMs;
             if (pret >= 0 || errno == EINTR) continue;
             return -errno;
@@ -140,6 +137,22 @@ std::string Base(const std::string& chemin) {
     return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
 }
 
+// Why a folder is not there: when it could not be made where it should be
+// (a parent the player may not write, a disk mounted read-only), that says
+// more than its absence.
+int RaisonDossierManquant(std::string dossier, int code) {
+    if (code != ENOENT) return code;
+    while (dossier.size() > 1) {
+        dossier = Dossier(dossier);
+        struct stat etat;
+        if (::stat(dossier.c_str(), &etat) != 0) continue;
+        if (S_ISDIR(etat.st_mode) && ::access(dossier.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+            return errno;
+        break;
+    }
+    return code;
+}
+
 // The mode a file created at this path would get: the old file's own, or
 // the usual one under the process's mask.
 mode_t ModeFichier(const std::string& chemin) {
@@ -183,7 +196,7 @@ int OuvrePourLire(const std::string& chemin, TSourceProfils source, long long& l
 
 }  // namespace
 
-bool EcritListe(const std::string& cible, TEchecProfils& echec) {
+bool EcritListe(const std::string& cible, TEchecProfils& echec, int* verrou = nullptr) {
     TAppelsFichiers& appels = AppelsFichiers();
     TListePersonnalites& liste = TListePersonnalites::Instance();
     NettoieProvisoires(Dossier(cible));
@@ -213,6 +226,8 @@ bool EcritListe(const std::string& cible, TEchecProfils& echec) {
     }
     ok = ok && appels.synchronise(fichier.fd()) == 0;
     int code = errno;
+    // The lock goes on with the file for whoever keeps the profile.
+    const int gardeVerrou = ok && verrou ? ::fcntl(fichier.fd(), F_DUPFD_CLOEXEC, 0) : -1;
     if (!fichier.Ferme() && ok) {
         ok = false;
         code = errno;
@@ -222,10 +237,12 @@ bool EcritListe(const std::string& cible, TEchecProfils& echec) {
         code = errno;
     }
     if (!ok) {
+        if (gardeVerrou >= 0) ::close(gardeVerrou);
         ::unlink(provisoire.c_str());
         echec = TEchecProfils::DuSysteme(code, true);
         return false;
     }
+    if (verrou) *verrou = gardeVerrou;
     // The new name itself must reach the disk.
     TDescripteur dossier(::open(Dossier(cible).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dossier.fd() >= 0) ::fsync(dossier.fd());
@@ -286,7 +303,7 @@ bool CibleEcriture(const std::string& chemin, std::string& cible, TEchecProfils&
     // names of one new file compare equal.
     char dossier[PATH_MAX];
     if (!::realpath(Dossier(nom).c_str(), dossier)) {
-        echec = TEchecProfils::DuSysteme(errno, true);
+        echec = TEchecProfils::DuSysteme(RaisonDossierManquant(Dossier(nom), errno), true);
         return false;
     }
     const std::string reel = dossier;
@@ -368,6 +385,8 @@ TLectureProfils LitFichierProfils(const std::string& chemin, TSourceProfils sour
         lecture = TLectureProfils();
         lecture.echec = TEchecProfils::DuSysteme(ENOMEM, false);
     }
+    struct stat etat;
+    if (!lecture.echec && ::fstat(fichier.fd(), &etat) == 0) lecture.empreinte = EmpreinteDe(etat);
     return lecture;
 }
 
@@ -393,7 +412,7 @@ std::wstring MessageEchecEnregistrement(const std::wstring& nomFichier, const TE
            EntreParentheses(echec.Raison());
 }
 
-bool EcritCopieProfils(const std::string& chemin, TEchecProfils& echec) {
+bool EcritCopieProfils(const std::string& chemin, TEchecProfils& echec, int* verrou) {
     echec = TEchecProfils();
     // What no load would take back is not written.
     if (TListePersonnalites::Instance().Taille() > MaxJoueurs) {
@@ -401,14 +420,15 @@ bool EcritCopieProfils(const std::string& chemin, TEchecProfils& echec) {
         return false;
     }
     std::string cible;
-    return CibleEcriture(chemin, cible, echec) && EcritListe(cible, echec);
+    return CibleEcriture(chemin, cible, echec) && EcritListe(cible, echec, verrou);
 }
 
-bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie) {
+bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier, TEchecProfils* echecSortie,
+                       int* verrou) {
     TListePersonnalites& liste = TListePersonnalites::Instance();
     if (liste.Taille() == 0) liste.Reinitialise();
     TEchecProfils echec;
-    if (EcritCopieProfils(chemin, echec)) {
+    if (EcritCopieProfils(chemin, echec, verrou)) {
         MarquePersonnalitesEnregistrees();
         return true;
     }

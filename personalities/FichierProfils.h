@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "personalities/EchecProfils.h"
+#include "personalities/JournalRecuperation.h"
 #include "personalities/ListePersonnalites.h"
 #include "personalities/Personnalite.h"
 
@@ -32,12 +33,13 @@ bool ChargeProfils(const std::string& chemin, const std::wstring& nomFichier,
 // link stays. Refuses folders, devices, pipes and sockets, and a list of
 // more than MaxJoueurs players (a file no load would take). On failure logs
 // the error line with the reason, fills `echec` when given and returns false.
+// With `verrou`, the written file stays open there, locked (TVerrouProfils).
 bool EnregistreProfils(const std::string& chemin, const std::wstring& nomFichier,
-                       TEchecProfils* echec = nullptr);
+                       TEchecProfils* echec = nullptr, int* verrou = nullptr);
 // Writes the list to the file as a save does, whole or not at all, but the
 // list still counts as unsaved and nothing is logged: a copy kept aside,
 // never the player's profile (the recovery after a kill or a logout).
-bool EcritCopieProfils(const std::string& chemin, TEchecProfils& echec);
+bool EcritCopieProfils(const std::string& chemin, TEchecProfils& echec, int* verrou = nullptr);
 // The error line of a failed save, as the log and the message box give it.
 std::wstring MessageEchecEnregistrement(const std::wstring& nomFichier, const TEchecProfils& echec);
 
@@ -57,6 +59,7 @@ using TLecture = std::function<long(char* tampon, std::size_t taille)>;
 struct TLectureProfils {
     std::vector<TPersonnalite> enregistrements;
     TEchecProfils echec;  // when set, the records read are not to be used
+    TEmpreinteFichier empreinte;  // the file read (LitFichierProfils)
 };
 // The records of a source announced `longueur` bytes long (negative: a pipe,
 // read to its end), read 140 bytes at a time into one buffer record: a short

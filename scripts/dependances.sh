@@ -18,5 +18,5 @@ installe_paquets() {
     fi
 }
 
-PAQUETS_CONSTRUCTION=(build-essential cmake pkg-config libwxgtk3.2-dev libcairo2-dev libglib2.0-dev wx3.2-i18n)
-PAQUETS_TESTS=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick python3)
+PAQUETS_CONSTRUCTION=(build-essential cmake pkg-config libsqlite3-dev libwxgtk3.2-dev libcairo2-dev libglib2.0-dev wx3.2-i18n)
+PAQUETS_TESTS=(libgtest-dev libbenchmark-dev sqlite3 xvfb xauth xdotool xclip imagemagick python3)

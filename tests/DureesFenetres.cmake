@@ -28,6 +28,20 @@ set(QUELMOR_SERIE
     SuiviPartie.LaBoiteDeFinDitQuiGagneEtPourquoiSousUnTitre
     SuiviVue.LesCasesToucheesDeLaFlotteDuJoueurSontEnCouleur
     SuiviPartie.LaBoiteDUnePartieMachineEstAssezLargePourSonTitre
+    EcranSerie.LaFenetreDitQuUneSerieTourneDeSaPremiereASaDernierePartie
+    EcranSerie.EchapDansLaFicheArreteLaSerieEtLaFenetreLeDit
+    EcranSerie.UnePartieSeuleEntreOrdinateursSeMontreEnCoursElleAussi
+    EcranTextes.AucuneLigneDEtatNeDepasseSonChampDansLesTroisLangues
+    EcranTextes.ChaqueGrilleEstNommeeSousSonPlateau
+    EcranTextes.EchapFermeLAideQuelQueSoitSonVolet
+    GestesConstruction.DixGlissementsPosentUneFlotteSousChaqueForme
+    GestesConstruction.UnGlissementRefuseEstRougeNePoseRienEtNOuvreAucuneBoite
+    GestesConstruction.UnBateauSeDeplaceEtTourneAuBoutonDroitEtAR
+    GestesConstruction.MajEtFlechesTracentEntreePoseEchapAbandonne
+    GestesConstruction.CtrlZEtCtrlMajZDefontEtRefontJusquALaGrilleVide
+    GestesConstruction.CtrlHCompleteUneFlotteEntameeAutourDeSesBateaux
+    GestesConstruction.EntreeNeDonneAucuneReponseLesTouchesDesBoutonsOui
+    GestesConstruction.LesLignesDUnGesteTiennentALaPremiereTailleDeLaFenetre
 )
 # The re-entrance runs and the window's series take most of the time: each
 # in a process of its own, started first rather than keeping the whole run
@@ -41,6 +55,7 @@ set(QUELMOR_LONGS
 # The help's commands are checked on the help as a fresh program first makes it.
 set(QUELMOR_NEUFS
     FenetreTest.LesCommandesDeLAideParlentLaLangueDuJeu
+    FenetreTest.LAideMontreSesImagesDesLePremierDemarrage
     SortieErreurGtk.LeDemarrageEtLAideAvecSesOngletsNeFontRienDireAGtk)
 set(QUELMOR_SEULS ${QUELMOR_SERIE} ${QUELMOR_LONGS} ${QUELMOR_NEUFS})
 include(${CMAKE_CURRENT_LIST_DIR}/GroupesEssais.cmake)

@@ -36,6 +36,12 @@ public:
     void ConfigureGrille(bool machine, bool propre);
     void ConfigureGraphe(bool machine, bool propre);
     void FixeReperes(bool reperes) { m_reperes = reperes; }
+    // The grid's name written beneath its board, where the margin has room
+    // for it: the view's tooltip, in the language of the last relabelling.
+    void FixeLegende(bool legende);
+    void MajLegende();  // the tooltip changed language: the name follows
+    // Where the name is written, in pixels of the view; empty when it is not.
+    wxRect RectangleLegende() const;
 
     // TVueGrille
     void FixeVisible(bool visible) override { m_visible = visible; }
@@ -61,6 +67,19 @@ public:
 
     void OnPaint(wxPaintEvent& event);
     void OnClic(wxMouseEvent& event);
+    // Whole ships on the construction grid: a press starts a gesture, the
+    // moves and the release go to it (game/GesteConstruction.h). True when
+    // the press was taken for one.
+    bool GesteSouris(wxMouseEvent& event);
+    void OnGlisse(wxMouseEvent& event);
+    void OnRelache(wxMouseEvent& event);
+    void OnCapturePerdue(wxMouseCaptureLostEvent& event);
+    // Shift and the arrows, Enter, Esc and R while a ship is drawn or moved
+    // at the keyboard. True when the key was taken.
+    bool GesteClavier(wxKeyEvent& event);
+    // The squares of the ship in the gesture, green where it may be laid,
+    // red where not.
+    void DessineApercu(wxDC& dc);
     void Dessine(wxDC& dc);  // the whole view, from nothing
 
     // A grid view draws what changed. It keeps the look of every square as
@@ -115,6 +134,7 @@ public:
     void DessineCase(wxDC& dc, const TCase& c);
     void DessineReperes(wxDC& dc, bool lignes);
     void DessineCellule(wxDC& dc, int colonne, int ligne);  // chart mode
+    void DessineLegende(wxDC& dc);
 
     // The chart's colour for a level 0..5, and the level of a cell.
     static wxColour CouleurNiveau(int niveau);
@@ -130,11 +150,14 @@ public:
     int m_cote = 10;
     bool m_reperes = false;
     bool m_visible = true;
+    bool m_avecLegende = false;
+    wxString m_legende;  // the name written beneath the board
     wxPoint m_dernierTir{-1, -1};             // last shot landed here
     wxPoint m_dernierTirDemande{-1, -1};      // where its frame is painted, or asked to be
     wxPoint m_curseur{0, 0};                  // keyboard cursor
     wxPoint m_contredite{-1, -1};             // the answer refused there
     const TGrille* m_flotteMontree = nullptr; // its intact ships are drawn hatched
+    bool m_gesteSouris = false;               // the pointer holds a gesture
 
     wxColour m_plateauSombre;
     wxColour m_plateauClair;
@@ -150,6 +173,11 @@ public:
 
 private:
     wxRealPoint CoinCase(int colonne, int ligne) const;
+    // The margin beneath the board that the view shows (the windows laid
+    // over it and the parent's edge taken off), in pixels of the view.
+    wxRect ZoneLegende() const;
+    // The font that fits the name in its zone, or no font.
+    wxFont PoliceLegende(const wxRect& zone, const wxString& texte) const;
     wxRect RectangleCase(const wxPoint& c) const;  // in pixels, with its frame
 
     // What the cached bitmap was drawn for.
@@ -160,6 +188,8 @@ private:
         bool visible = false;
         wxColour fond, sombre, clair, eau;
         bool machine = false, propre = false;  // a hit square's face depends on them
+        wxString legende;
+        wxRect zoneLegende;
         bool operator==(const TCleFond& autre) const;
     };
     TCleFond CleFond() const;

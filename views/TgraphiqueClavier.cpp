@@ -24,6 +24,7 @@ void Tgraphique::OnTouche(wxKeyEvent& event) {
         event.Skip();
         return;
     }
+    if (GesteClavier(event)) return;
     const int dernier = std::max(std::min(m_cote, TailleMaxGrille) - 1, 0);
     wxPoint vers = m_curseur;
     switch (event.GetKeyCode()) {

@@ -152,6 +152,7 @@ void Tgraphique::Dessine(wxDC& dc) {
     DessinePlateau(dc);
     DessineReperes(dc, true);
     DessineReperes(dc, false);
+    DessineLegende(dc);
     // The grid's storage is 12 x 12 whatever the side in use.
     const int cote = m_graphe ? m_cote : std::min(m_cote, TailleMaxGrille);
     for (int c = 0; c < cote; ++c)

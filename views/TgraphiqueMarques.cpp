@@ -106,6 +106,8 @@ void Tgraphique::DessineMarques(wxDC& dc) {
         dc.DrawRectangle(Interieur(a, b, (b.x - a.x) / 5 + epaisseur / 2));
     }
 
+    DessineApercu(dc);
+
     // The keyboard cursor, while the keys go to this view.
     if (HasFocus() && DansLaVue(m_curseur, cote)) {
         coins(m_curseur.x, m_curseur.y, a, b);

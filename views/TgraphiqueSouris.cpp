@@ -34,6 +34,7 @@ wxPoint Tgraphique::EcranVersCase(int x, int y) const {
 }
 
 void Tgraphique::OnClic(wxMouseEvent& event) {
+    if (GesteSouris(event)) return;
     const wxPoint p = EcranVersCase(event.GetX(), event.GetY());
     const int colonne = p.x, ligne = p.y;
     if (m_graphe) {

@@ -22,7 +22,7 @@ bool Tgraphique::TCleFond::operator==(const TCleFond& autre) const {
     return taille == autre.taille && cote == autre.cote && reperes == autre.reperes &&
            visible == autre.visible && fond == autre.fond && sombre == autre.sombre &&
            clair == autre.clair && eau == autre.eau && machine == autre.machine &&
-           propre == autre.propre;
+           propre == autre.propre && legende == autre.legende && zoneLegende == autre.zoneLegende;
 }
 
 Tgraphique::TCleFond Tgraphique::CleFond() const {
@@ -37,6 +37,10 @@ Tgraphique::TCleFond Tgraphique::CleFond() const {
     cle.eau = m_eau;
     cle.machine = m_machine;
     cle.propre = m_propre;
+    if (m_avecLegende && !m_graphe) {
+        cle.legende = m_legende;
+        cle.zoneLegende = ZoneLegende();
+    }
     // Not the font nor the text colour: the view keeps those it was built
     // with, and asking the toolkit for them costs more than a square.
     return cle;
@@ -94,6 +98,7 @@ void Tgraphique::DessineFond(wxBitmap& image, bool casesVides) {
     DessinePlateau(dc);
     DessineReperes(dc, true);
     DessineReperes(dc, false);
+    DessineLegende(dc);
     if (!casesVides) return;
     const int cote = std::min(m_cote, TailleMaxGrille);
     for (int c = 0; c < cote; ++c)

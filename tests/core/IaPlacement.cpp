@@ -133,14 +133,14 @@ TEST_P(IaPlacementRegles, FlotteLegaleEtJournal) {
         EXPECT_TRUE(j.candidats.empty());
         EXPECT_FALSE(j.enChasse);
 
-        // "\n" name "flottille en construction" "\n", then a line of ever
-        // smaller distances with two decimals, each followed by a blank (two
-        // close ones may read the same once rounded).
+        // "\n" name "flottille en construction" "\n", then ever smaller
+        // distances with two decimals, each followed by a blank (two close
+        // ones may read the same once rounded), and no line break after
+        // them: what the game writes next follows on the same line.
         const std::wstring entete = L"\nMachine1 flottille en construction\n";
         ASSERT_EQ(fenetre_.journal.substr(0, entete.size()), entete);
-        ASSERT_EQ(fenetre_.journal.back(), L'\n');
-        const std::wstring distances =
-            fenetre_.journal.substr(entete.size(), fenetre_.journal.size() - entete.size() - 1);
+        ASSERT_EQ(fenetre_.journal.back(), L' ');
+        const std::wstring distances = fenetre_.journal.substr(entete.size());
         EXPECT_TRUE(DistancesBienEcrites(distances))
             << std::string(distances.begin(), distances.end());
         double precedente = 1000;

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "personalities/FichierProfils.h"
+#include "personalities/VerrouProfils.h"
 
 namespace essais_sim_fichiers {
 
@@ -194,6 +195,45 @@ TEST_F(SimTest, LesSortiesSontVerifieesAvantDeJouer) {
         EXPECT_EQ(LitFichier(profil), Profil(3));
         EXPECT_EQ(Fichiers(), (std::vector<std::string>{"dossier", "p.qelmor", "tube"}));
     }
+}
+
+TEST_F(SimTest, UnProfilQuUneFenetreTientNEstJamaisEcritParLeLanceur) {
+    const std::string profil = Chemin("p.qelmor");
+    EcritOctets(profil, Profil(3));
+    // The lock a window holds on the profile it has.
+    TVerrouProfils fenetre;
+    ASSERT_EQ(fenetre.Prend(profil), TVerrouProfils::Pris);
+    const struct {
+        const char* cas;
+        std::vector<std::string> options;
+        int code;
+        const char* message;
+        std::vector<std::string> fichiers;
+    } cas[] = {
+        {"save onto it", {"--profile", profil, "--save", profil}, 2, "open in a window of the game",
+         {"p.qelmor"}},
+        {"save onto it through another name", {"--save", Chemin("./p.qelmor")}, 2, "open in a window of the game",
+         {"p.qelmor"}},
+        {"read it, save elsewhere", {"--profile", profil, "--save", Chemin("s.qelmor")}, 0, "read only here",
+         {"p.qelmor", "s.qelmor"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        std::filesystem::remove(Chemin("s.qelmor"));
+        std::vector<std::string> options{"--games", "2", "--seed", "1"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        TSim sim(options);
+        const TSortie sortie = sim.Fin();
+        EXPECT_EQ(sortie.code, c.code) << sortie.erreurs;
+        EXPECT_NE(sortie.erreurs.find(c.message), std::string::npos) << sortie.erreurs;
+        EXPECT_EQ(LitFichier(profil), Profil(3)) << "byte for byte as the window read it";
+        EXPECT_EQ(Fichiers(), c.fichiers);
+    }
+    // The window gone, the runner may save it.
+    fenetre.Relache();
+    TSim sim({"--games", "2", "--seed", "1", "--profile", profil, "--save", profil});
+    EXPECT_EQ(sim.Fin().code, 0);
+    EXPECT_NE(LitFichier(profil), Profil(3));
 }
 
 TEST_F(SimTest, UnProfilSeLitEntierDepuisUnPipe) {

@@ -469,9 +469,10 @@ joue_partie() {
             fi
             FIN=gagne
             return 0
-        elif [[ "$ligne" =~ ^Machine1\ a\ joué\ ([a-j])\ ([0-9])$ ]]; then
-            c=$(( $(printf '%d' "'${BASH_REMATCH[1]}") - 97 ))
-            r=${BASH_REMATCH[2]}
+        elif [[ "$ligne" =~ (^|\ )Machine1\ a\ joué\ ([a-j])\ ([0-9])$ ]]; then
+            # The first shot may follow the placement's distances on their line.
+            c=$(( $(printf '%d' "'${BASH_REMATCH[2]}") - 97 ))
+            r=${BASH_REMATCH[3]}
             $repondeur "$c" "$r"
             note_reponse "$c" "$r"
             outil "$REPONSE"
@@ -616,9 +617,8 @@ scenario_commandes() {
     xdotool windowfocus "$WID" key F1
     attend 20 trouve_aide || { echec "F1 does not open the help"; return 1; }
     xdotool windowfocus "$AIDE" key Escape
-    ecran ferme "$AIDE"
-    attend 10 aide_fermee || { echec "the help window does not close"; return 1; }
-    # The close request came after the key: the key has been handled.
+    attend 10 aide_fermee || { echec "Esc does not close the help window"; return 1; }
+    # Closed by the key: the key has been handled, and it went no further.
     journal_contient "Partie interrompue" && { echec "Esc in the help window stopped the play"; return 1; }
 
     ETAPE="open and save with Ctrl+O and Ctrl+S"

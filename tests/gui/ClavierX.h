@@ -26,6 +26,7 @@ inline bool FrappeX(int codeWx, bool majuscule = false) {
         case WXK_DOWN: symbole = 0xff54; break;
         case WXK_TAB: symbole = 0xff09; break;
         case WXK_RETURN: symbole = 0xff0d; break;
+        case WXK_ESCAPE: symbole = 0xff1b; break;
         default:
             if (codeWx < 0x20 || codeWx > 0x7e) return false;
             symbole = static_cast<unsigned long>(codeWx);

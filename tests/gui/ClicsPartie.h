@@ -20,16 +20,25 @@ inline const Clics Flottille = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {6, 0}, {7, 0}, 
                                 {0, 4}, {0, 5}, {0, 6}, {3, 4}, {4, 4}, {6, 4}, {6, 5},
                                 {9, 3}, {9, 4}, {2, 8}, {4, 8}, {6, 8}, {8, 8}};
 
-// A press of a mouse button on square (c, l), where the human would click
-// it. A disabled view gets no mouse events at all.
+// A click of a mouse button on square (c, l), where the human would click
+// it: the press, and for the left button its release on the same square
+// (the construction grid takes a press that never left its square as a
+// click when it is released). A disabled view gets no mouse events at all.
 inline bool Clique(Tgraphique* vue, int c, int l, wxEventType bouton = wxEVT_LEFT_DOWN) {
     if (!vue->IsEnabled()) return false;
     const double s = 9600.0 / vue->m_cote;
     const wxSize t = vue->GetClientSize();
+    const wxPoint ici(PixelPlateau(200 + (c + 0.5) * s, t.x), PixelPlateau(200 + (l + 0.5) * s, t.y));
     wxMouseEvent clic(bouton);
-    clic.SetPosition(wxPoint(PixelPlateau(200 + (c + 0.5) * s, t.x), PixelPlateau(200 + (l + 0.5) * s, t.y)));
+    clic.SetPosition(ici);
     clic.SetEventObject(vue);
     vue->GetEventHandler()->ProcessEvent(clic);
+    if (bouton == wxEVT_LEFT_DOWN) {
+        wxMouseEvent relache(wxEVT_LEFT_UP);
+        relache.SetPosition(ici);
+        relache.SetEventObject(vue);
+        vue->GetEventHandler()->ProcessEvent(relache);
+    }
     return true;
 }
 

@@ -117,12 +117,11 @@ TEST_F(IllisibleTest, UnLienVersUnDisqueAbsentResteUnLien) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].StartsWith(L"Erreur: impossible d'ouvrir le fichier default.qelmor (fichier absent)"))
         << messages[0];
-    // Only a missing file is made at start: a link is no missing file.
+    // Only a missing file is made at start: a link is no missing file. (The
+    // history of games an earlier test played may stand beside it.)
     size_t fichiers = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dossier_)) {
-        (void)e;
-        ++fichiers;
-    }
+    for (const auto& e : std::filesystem::directory_iterator(dossier_))
+        if (e.path().filename().string().rfind("historique.sqlite", 0) != 0) ++fichiers;
     EXPECT_EQ(fichiers, 1u);
 }
 

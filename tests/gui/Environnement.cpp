@@ -26,11 +26,13 @@
 #include "game/ChoixRegles.h"
 #include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
+#include "game/LigneEtat.h"
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Composition.h"
 #include "model/Dimensions.h"
 #include "personalities/FichePerso.h"
+#include "personalities/RecuperationFenetre.h"
 
 wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
 
@@ -59,8 +61,9 @@ protected:
 // A recovery left by an earlier test's games is no session of this one.
 class SansRecuperation : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
-        for (const std::string& chemin : {CheminRecuperation(), CheminProfilRecupere()})
-            if (wxFileExists(wxString(chemin.c_str(), wxConvFile))) wxRemoveFile(wxString(chemin.c_str(), wxConvFile));
+        if (MainFrame* f = FenetrePrincipale()) f->SupprimeRecuperation();
+        for (const std::string& chemin : RecuperationsEnAttente(DossierRecuperations()))
+            wxRemoveFile(wxString(chemin.c_str(), wxConvFile));
     }
     // A test's own answerer holds its locals: a box shown after the test
     // would call into them.
@@ -207,6 +210,10 @@ void FenetreTest::SetUp() {
     }
     f.m_choixForme->SetSelection(0);
     f.m_choixGrille->SetSelection(1);
+    // A fresh start has learned nothing yet: the games of earlier tests
+    // leave no unsaved mark in the title.
+    MarquePersonnalitesEnregistrees();
+    EtatAttente();  // the status line a fresh start shows
     // A window shown and hidden at once by the previous test may still get
     // its late "shown" notice: let it come, then hide again.
     for (int i = 0; i < 2; ++i) {

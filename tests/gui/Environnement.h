@@ -21,7 +21,8 @@
 //   }
 // FenetreTest::SetUp puts the game back to how a fresh start leaves it
 // (French, no game, machine-against-human, straight ships, 10 squares, empty
-// log, card and About window hidden), building a new main window if a test
+// log, nothing learned unsaved, the status line's first text, card and About
+// window hidden), building a new main window if a test
 // closed the previous one.
 #pragma once
 #include <functional>

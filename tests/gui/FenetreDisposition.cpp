@@ -114,12 +114,16 @@ TEST_F(FenetreTest, ArticlesDesChoixTraduitsAChaqueDisposition) {
     EXPECT_EQ(f.m_choixForme->GetString(2), "weird");
     EXPECT_EQ(f.m_choixGrille->GetString(0), "5  squares");
 
-    // During a game the layout does not run: the items wait for its end.
+    // During a game the layout does not run, but the items follow the
+    // language at once, with the titles: only their place waits.
     partieEnCours = true;
+    const wxRect place = f.m_choixForme->GetRect();
     TDictionnaire::LangueCourante() = TLangue::Espagnol;
     ASSERT_TRUE(Repeint());
     EXPECT_EQ(f.m_choixForme->GetLabel(), "Tipo de barcos");
-    EXPECT_EQ(f.m_choixForme->GetString(2), "weird");
+    EXPECT_EQ(f.m_choixForme->GetString(2), "raros");
+    EXPECT_EQ(f.m_choixGrille->GetString(0), "5 casillas");
+    EXPECT_EQ(f.m_choixForme->GetRect(), place);
     partieEnCours = false;
     ASSERT_TRUE(Repeint());
     EXPECT_EQ(f.m_choixForme->GetString(2), "raros");

@@ -1,4 +1,5 @@
 // Esc, caught by the application before any window sees it.
+#include <memory>
 #include <utility>
 
 #include <wx/app.h>
@@ -104,25 +105,60 @@ TEST_F(FenetreTest, EchapAvecUnMenuOuvertLeFermeSansRienArreter) {
     EXPECT_EQ(Journal(), "Partie interrompue\n");
 }
 
-TEST_F(FenetreTest, EchapDansLesAutresFenetresNArreteRien) {
+TEST_F(FenetreTest, EchapDansLaFicheEtLAProposArreteCommeDansLaFenetreMaisPasDansLAide) {
+    // The card and the About window belong to the game: Esc there stops the
+    // play as in the main window. The help window keeps its Esc, which
+    // closes it.
     MainFrame& f = Principale();
     Commande(ID_AIDE);
     ASSERT_NE(f.m_aide->GetFrame(), nullptr);
-    const std::pair<const char*, wxWindow*> fenetres[] = {
-        {"help", f.m_aide->GetFrame()},
-        {"card", f.Fiche().m_choixJoueur},
-        {"About", &f.FenetreAPropos()}};
+    struct Cas {
+        const char* nom;
+        wxWindow* fenetre;
+        bool arrete;
+    };
+    const Cas cas[] = {{"help", f.m_aide->GetFrame(), false},
+                       {"card", f.Fiche().m_choixJoueur, true},
+                       {"card itself", &f.Fiche(), true},
+                       {"About", &f.FenetreAPropos(), true}};
     for (const bool humain : {false, true}) {
-        for (const auto& [nom, fenetre] : fenetres) {
-            SCOPED_TRACE(testing::Message() << nom << (humain ? " human" : " machine"));
+        for (const Cas& k : cas) {
+            SCOPED_TRACE(testing::Message() << k.nom << (humain ? " human" : " machine"));
+            f.m_journal->Clear();
             modeHumain = humain;
             interruption = false;
-            EXPECT_EQ(Filtre(fenetre), wxEventFilter::Event_Skip);
-            EXPECT_FALSE(interruption);
-            EXPECT_EQ(Journal(), "");
+            EXPECT_EQ(Filtre(k.fenetre), k.arrete ? wxEventFilter::Event_Processed : wxEventFilter::Event_Skip);
+            if (!k.arrete) {
+                EXPECT_FALSE(interruption);
+                EXPECT_EQ(Journal(), "");
+            } else if (humain) {
+                // No game to give up: the computer is declared winner.
+                EXPECT_TRUE(Journal().StartsWith(L"Partie interrompue par ")) << Journal();
+            } else {
+                EXPECT_TRUE(interruption);
+                EXPECT_EQ(Journal(), "Partie interrompue\n");
+            }
         }
     }
     f.m_aide->GetFrame()->Close(true);
+    Pompe(50);
+}
+
+TEST_F(FenetreTest, EchapDansLaListeOuverteDeLaFicheLaFermeSansRienArreter) {
+    MainFrame& f = Principale();
+    FichePerso& fiche = f.Fiche();
+    f.OnPersonnalite(*std::make_unique<wxCommandEvent>());
+    ASSERT_TRUE(AttendsAffichage(&fiche));
+    modeHumain = false;
+    interruption = false;
+    fiche.m_choixJoueur->SetValue("");
+    fiche.m_choixJoueur->Popup();
+    ASSERT_TRUE(AttendsQue([&] { return fiche.m_choixJoueur->IsPopupShown(); }));
+    // The key reaches the box's field, which hands it to its list.
+    EXPECT_EQ(Filtre(fiche.m_choixJoueur), wxEventFilter::Event_Skip);
+    EXPECT_FALSE(interruption);
+    fiche.m_choixJoueur->Dismiss();
+    fiche.Hide();
     Pompe(50);
 }
 

@@ -191,8 +191,15 @@ TEST_F(FlotteToutePrete, ChaqueCommandeLaisseLaFlotteCompleteCommeLesClics) {
             EXPECT_NE(posee, precedente);
         }
         precedente = posee;
-        // The same closing lines and status line as the clicks gave; no click taken.
-        EXPECT_EQ(Journal(), fin);
+        // The same closing lines and status line as the clicks gave, after
+        // the table of the ships now present (ten laid at once: the table
+        // of the click before would be wrong); no click taken.
+        wxString tableau = wxString::FromUTF8("taille   nb actuel attendus\n");
+        for (int t = 1; t <= 4; ++t) {
+            const int n = CompositionAttendue[static_cast<size_t>(t - 1)];
+            tableau += wxString::Format("%2i         %2i         %2i\n", t, n, n);
+        }
+        EXPECT_EQ(Journal(), tableau + fin);
         EXPECT_EQ(Etat(f), etat);
         EXPECT_FALSE(f.m_vueVotreGrille->IsEnabled());
         EXPECT_FALSE(partieEnCours);

@@ -11,6 +11,8 @@
 #include "game/Joueur.h"
 #include "game/Lancement.h"
 #include "model/Hasard.h"
+#include "personalities/EcrivainHistorique.h"
+#include "personalities/Historique.h"
 #include "personalities/ListePersonnalites.h"
 #include "tests/gui/Environnement.h"
 #include "tools/mesure/FenetreSignee.h"
@@ -171,6 +173,48 @@ TEST_F(SerieFenetre, UneSerieArreteeSeClotUneFois) {
     for (Tgraphique* vue : {Principale().m_vueGrilleAdversaire, Principale().m_vueVotreGrilleVue,
                             Principale().m_vueVotreGrille, Principale().m_vueGrilleConnue})
         EXPECT_TRUE(vue->AJour());
+}
+
+// The window's history, as the sqlite3 program would read it.
+std::vector<TPartieJouee> LignesHistorique() {
+    EcrivainHistorique().Attends(10000);
+    THistorique h;
+    if (!h.OuvreLecture(EcrivainHistorique().Chemin(), 1000)) return {};
+    return h.Toutes();
+}
+
+// Stops the series with Esc as its fourth game begins.
+class TFenetreArretee : public TFenetreSuivie {
+public:
+    using TFenetreSuivie::TFenetreSuivie;
+    void AfficheProgression(const std::wstring& texte) override {
+        TFenetreSuivie::AfficheProgression(texte);
+        if (texte.rfind(L"Partie 4/", 0) == 0) PosteEchap();
+    }
+};
+
+TEST_F(SerieFenetre, UneSerieArreteeLaisseDansLHistoriqueLesPartiesQuElleAJouees) {
+    MainFrame& f = Principale();
+    ASSERT_FALSE(EcrivainHistorique().Chemin().empty()) << "the window keeps a history beside the profiles";
+    EXPECT_NE(EcrivainHistorique().Chemin().find(DossierDonnees().ToStdString()), std::string::npos);
+    const size_t avant = LignesHistorique().size();
+    TFenetreSim signataire(false);
+    TFenetreArretee arretee(f, signataire);
+    FixeFenetre(&arretee);
+    FixeGraine(9);
+    Commande(ID_LANCE);
+    FixeFenetre(&f);
+    ASSERT_EQ(signataire.parties.size(), 4u);
+    const std::vector<TPartieJouee> lignes = LignesHistorique();
+    ASSERT_EQ(lignes.size(), avant + 4);
+    for (size_t i = avant; i < lignes.size(); ++i) {
+        const TPartieJouee& p = lignes[i];
+        EXPECT_EQ(p.mode, TModePartie::Serie);
+        EXPECT_EQ(p.fin, i + 1 < lignes.size() ? TFinPartie::FlotteCoulee : TFinPartie::Arret) << i;
+        EXPECT_EQ(p.joueur2, Joueur2().luiMeme.personnalite.Nom());
+        EXPECT_EQ(p.profil, f.CheminProfil());
+        EXPECT_EQ(p.gagnant, signataire.parties[i - avant].gagnant);
+    }
 }
 
 }  // namespace essais_fenetre_progression

@@ -16,6 +16,8 @@
 #include "commands/Identifiants.h"
 #include "game/ChoixRegles.h"
 #include "game/PersonnalitesEnJeu.h"
+#include "personalities/FichierProfils.h"
+#include "personalities/JournalRecuperation.h"
 #include "tests/core/ProfilsOutils.h"
 #include "tests/gui/Environnement.h"
 
@@ -25,6 +27,18 @@ Octets Bout(const std::vector<Octets>& entrees) {
     Octets tout;
     for (const Octets& o : entrees) tout = tout + o;
     return tout;
+}
+
+// The list a recovery gives back: its entries over its profile's records.
+Octets ListeRecuperee(const std::string& chemin) {
+    const TLectureRecuperation lecture = LitRecuperation(chemin);
+    if (lecture.refus != TRefusRecuperation::Aucun) return Octets();
+    std::vector<TPersonnalite> liste(lecture.nbBase);
+    if (lecture.base.Connue()) liste = LitFichierProfils(lecture.profil).enregistrements;
+    if (!AppliqueJournal(liste, lecture.entrees)) return Octets();
+    Octets o(liste.size() * sizeof(TPersonnalite));
+    if (!liste.empty()) std::memcpy(o.data(), liste.data(), o.size());
+    return o;
 }
 
 class RecuperationTest : public FenetreTest {
@@ -48,6 +62,9 @@ protected:
         TListePersonnalites::Instance().Remplace(liste_);
         DonneProfilsAuxJoueurs();
         EcritOctets(profil_, depart_);
+        // Read again: the window knows the file as the test left it, and its
+        // next Save has no other program's writing to ask about.
+        Principale().ChargeProfils(Principale().CheminProfils());
         ChoisitRegles(10, TForme::Droite);
     }
 
@@ -93,7 +110,8 @@ TEST_F(RecuperationTest, UnSignalApresUnePartieLaisseUneRecuperationQueLeDemarra
         UnePartie();
         ASSERT_TRUE(PersonnalitesModifiees());
         // Kept after the game, never in the profile.
-        EXPECT_EQ(LitFichier(CheminRecuperation()), Bout(OctetsDeLaListe()));
+        const std::string recuperation = CheminRecuperation();
+        EXPECT_EQ(ListeRecuperee(recuperation), Bout(OctetsDeLaListe()));
         EXPECT_EQ(LitFichier(profil_), enregistre_);
 
         // Learned since the game: only the signal's own writing keeps it.
@@ -102,7 +120,7 @@ TEST_F(RecuperationTest, UnSignalApresUnePartieLaisseUneRecuperationQueLeDemarra
         ::kill(::getpid(), c.signal);
         ASSERT_TRUE(AttendsQue([this] { return !fins_.empty(); }));
         EXPECT_EQ(fins_, std::vector<int>{c.signal});
-        EXPECT_EQ(LitFichier(CheminRecuperation()), appris);
+        EXPECT_EQ(ListeRecuperee(recuperation), appris);
         EXPECT_EQ(LitFichier(profil_), enregistre_);
 
         // The next start.
@@ -129,7 +147,7 @@ TEST_F(RecuperationTest, UnSignalApresUnePartieLaisseUneRecuperationQueLeDemarra
             EXPECT_EQ(f.GetTitle(), "Bataille navale");
         }
         EXPECT_FALSE(std::filesystem::exists(CheminRecuperation()));
-        EXPECT_FALSE(std::filesystem::exists(CheminProfilRecupere()));
+        EXPECT_FALSE(std::filesystem::exists(recuperation));
     }
 }
 
@@ -140,13 +158,13 @@ TEST_F(RecuperationTest, LaFinDeSessionDuToolkitEcritLaRecuperationPuisFinit) {
     // Asked whether the session may end: kept, and the program goes on.
     wxCloseEvent question(wxEVT_QUERY_END_SESSION);
     wxTheApp->ProcessEvent(question);
-    EXPECT_EQ(LitFichier(CheminRecuperation()), appris);
+    EXPECT_EQ(ListeRecuperee(CheminRecuperation()), appris);
     EXPECT_TRUE(fins_.empty());
 
     TListePersonnalites::Instance().Ajoute(TPersonnalite(L"Ada"));
     wxCloseEvent fin(wxEVT_END_SESSION);
     wxTheApp->ProcessEvent(fin);
-    EXPECT_EQ(LitFichier(CheminRecuperation()), Bout(OctetsDeLaListe()));
+    EXPECT_EQ(ListeRecuperee(CheminRecuperation()), Bout(OctetsDeLaListe()));
     EXPECT_EQ(fins_, std::vector<int>{0});
     EXPECT_EQ(LitFichier(profil_), enregistre_);
     TListePersonnalites::Instance().Retire(TListePersonnalites::Instance().Taille() - 1);
@@ -156,28 +174,29 @@ TEST_F(RecuperationTest, LaFinDeSessionDuToolkitEcritLaRecuperationPuisFinit) {
 TEST_F(RecuperationTest, UneRecuperationPlusVieilleQueSonProfilNEstPasOfferte) {
     Repond(wxID_OK);
     UnePartie();
-    ASSERT_TRUE(std::filesystem::exists(CheminRecuperation()));
+    const std::string chemin = CheminRecuperation();
+    ASSERT_TRUE(std::filesystem::exists(chemin));
     // Another save of the profile since (another run of the game): it holds more.
-    const auto recuperation = std::filesystem::last_write_time(CheminRecuperation());
+    const auto recuperation = std::filesystem::last_write_time(chemin);
     std::filesystem::last_write_time(profil_, recuperation + std::chrono::seconds(5));
     questions_.clear();
     Repond(wxID_YES);
     NouvellePrincipale("fr_FR.UTF-8");
-    // Deleted once the start has weighed it: no offer can come after that.
-    EXPECT_TRUE(AttendsQue([] { return !std::filesystem::exists(CheminRecuperation()); }));
+    ASSERT_TRUE(AttendsQue([&] { return !std::filesystem::exists(chemin); }));
     EXPECT_TRUE(questions_.empty());
     EXPECT_EQ(LitFichier(profil_), enregistre_);
 }
 
 TEST_F(RecuperationTest, CeQuiSeTrouveAuNomDeLaRecuperationSansEtreANousResteTelQuel) {
     // A pipe there: a game neither waits for it nor replaces it, and says why.
-    ASSERT_EQ(::mkfifo(CheminRecuperation().c_str(), 0600), 0);
+    const std::string chemin = CheminRecuperation();
+    ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
     Repond(wxID_OK);
     UnePartie();
     EXPECT_TRUE(Journal().Contains(wxString::FromUTF8(
         "Erreur: impossible d'écrire la récupération (ce n'est pas un fichier ordinaire)\n")))
         << Journal();
-    EXPECT_TRUE(std::filesystem::is_fifo(CheminRecuperation()));
+    EXPECT_TRUE(std::filesystem::is_fifo(chemin));
     // Nor does the next start take it for a recovery.
     questions_.clear();
     MainFrame& f = NouvellePrincipale("fr_FR.UTF-8");
@@ -187,14 +206,15 @@ TEST_F(RecuperationTest, CeQuiSeTrouveAuNomDeLaRecuperationSansEtreANousResteTel
     f.CallAfter([&apres] { apres = true; });
     ASSERT_TRUE(AttendsQue([&apres] { return apres; }));
     EXPECT_TRUE(questions_.empty());
-    EXPECT_TRUE(std::filesystem::is_fifo(CheminRecuperation()));
-    std::filesystem::remove(CheminRecuperation());
+    EXPECT_TRUE(std::filesystem::is_fifo(chemin));
+    std::filesystem::remove(chemin);
 }
 
 TEST_F(RecuperationTest, UnSignalPendantLOffreGardeLaRecuperation) {
     Repond(wxID_OK);
     UnePartie();
-    const Octets appris = LitFichier(CheminRecuperation());
+    const std::string chemin = CheminRecuperation();
+    const Octets appris = LitFichier(chemin);
     ASSERT_FALSE(appris.empty());
     // The session ends while the offer waits for its answer, or the box is
     // closed unanswered: the recovery is still whole for the next start.
@@ -210,7 +230,7 @@ TEST_F(RecuperationTest, UnSignalPendantLOffreGardeLaRecuperation) {
     ASSERT_TRUE(AttendsQue([&] { return vue; }));
     ASSERT_TRUE(AttendsQue([this] { return !fins_.empty(); }));
     EXPECT_EQ(fins_, std::vector<int>{SIGTERM});
-    EXPECT_EQ(LitFichier(CheminRecuperation()), appris);
+    EXPECT_EQ(LitFichier(chemin), appris);
     EXPECT_FALSE(PersonnalitesModifiees()) << "nothing restored without the player";
 }
 

@@ -16,6 +16,8 @@
 #include "model/Composition.h"
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
+#include "personalities/EcrivainHistorique.h"
+#include "personalities/Historique.h"
 #include "personalities/ListePersonnalites.h"
 #include "tests/gui/ClicsPartie.h"
 #include "tests/gui/Environnement.h"
@@ -328,6 +330,33 @@ TEST_F(PartieFenetre, LaFenetreSurvitAuxEvenementsPendantLePlacement) {
         }
         Pompe(10);
     }
+}
+
+TEST_F(PartieFenetre, UnePartieFinieContreLaMachineAjouteSaLigneALHistorique) {
+    const auto lignes = [] {
+        EcrivainHistorique().Attends(10000);
+        THistorique h;
+        return h.OuvreLecture(EcrivainHistorique().Chemin(), 1000) ? h.Toutes() : std::vector<TPartieJouee>();
+    };
+    const size_t avant = lignes().size();
+    ASSERT_TRUE(ConstruitFlottille());
+    Commande(ID_LANCE);
+    Joue(Vraie);
+    const auto apres = lignes();
+    ASSERT_EQ(apres.size(), avant + 1);
+    const TPartieJouee& p = apres.back();
+    EXPECT_EQ(p.mode, TModePartie::ContreHumain);
+    EXPECT_EQ(p.fin, TFinPartie::FlotteCoulee);
+    EXPECT_EQ(p.joueur2, Joueur2().luiMeme.personnalite.Nom());
+    // The human's fleet as they built it, square by square.
+    size_t cases = 0;
+    for (const auto& [c, l] : Flottille) {
+        const std::string carre{static_cast<char>('a' + c), static_cast<char>('0' + l)};
+        EXPECT_NE(p.flotte2.find(carre), std::string::npos) << carre << " in " << p.flotte2;
+        ++cases;
+    }
+    EXPECT_EQ(p.flotte2.size(), 2 * cases + 9) << "ten ships, a space between each";
+    EXPECT_EQ(p.gagnant == 2 ? p.touches2 : p.touches1, 20);
 }
 
 }  // namespace essais_partie_humain_fenetre

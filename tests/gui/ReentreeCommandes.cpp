@@ -161,6 +161,13 @@ protected:
         clic.SetPosition(wxPoint(Hasard(std::max(1, t.x)), Hasard(std::max(1, t.y))));
         clic.SetEventObject(vue);
         vue->GetEventHandler()->ProcessEvent(clic);
+        if (gauche) {
+            // Released where it was pressed: a click, not a ship dragged.
+            wxMouseEvent relache(wxEVT_LEFT_UP);
+            relache.SetPosition(clic.GetPosition());
+            relache.SetEventObject(vue);
+            vue->GetEventHandler()->ProcessEvent(relache);
+        }
         return true;
     }
 

@@ -363,9 +363,9 @@ TEST_F(SuiviPartie, LaBoiteDeFinDitQuiGagneEtPourquoiSousUnTitre) {
         EXPECT_TRUE(lecon.StartsWith(L"L'ordinateur a lu votre flotte : une flotte ")) << lecon;
         EXPECT_TRUE(boites.back().first.EndsWith("\n\n" + lecon)) << boites.back().first;
         EXPECT_TRUE(Etat().Contains(lecon)) << Etat();
-        // Every other box has a title too: the window's name when the game gives none.
+        // Every other box has the title the game gives the checks' boxes.
         for (size_t i = 0; i + 1 < boites.size(); ++i) {
-            EXPECT_EQ(boites[i].second, "Bataille navale") << boites[i].first;
+            EXPECT_EQ(boites[i].second, "Message") << boites[i].first;
             // The check that ended the game has no box of its own: the end box gives its message.
             EXPECT_FALSE(boites[i].first.StartsWith("Tricheur!")) << boites[i].first;
         }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Habitudes.h"
 #include "Placeurs.h"
 #include "Tireurs.h"
 #include "ai/Expert.h"
@@ -26,6 +27,7 @@ const char* const Usage =
     "                     [--placers 0,1,2] [--train N] [--habit C,M] [--fleets N] [--confidence X]\n"
     "                     [--learned-confidence X] [--games-seen N] [--neighbours X] [--lean X]\n"
     "                     [--keep X] [--reference-runs N]\n"
+    "       quelmor-force --habits [...]   the expert against habitual players (--habits --help)\n"
     "  --games N       fleets per placer and rules (1000)\n"
     "  --series N      independent series of --games fleets each, seeded from --seed and their\n"
     "                  number: the mean of their means, its standard error and each series (1)\n"
@@ -340,6 +342,8 @@ void Mesure(const TOptionsForce& o, int cote, int forme) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--habits") == 0) return MesureHabitudes(argc, argv);
     TOptionsForce o;
     for (int i = 1; i < argc; ++i) {
         const std::string nom = argv[i];

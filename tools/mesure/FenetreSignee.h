@@ -53,6 +53,7 @@ public:
     void Cede() override { fenetre_.Cede(); }
     void AfficheProgression(const std::wstring& texte) override { fenetre_.AfficheProgression(texte); }
     void PersonnalitesChangees() override { fenetre_.PersonnalitesChangees(); }
+    std::string CheminProfil() override { return fenetre_.CheminProfil(); }
 
 private:
     TFenetreJeu& fenetre_;

@@ -259,6 +259,41 @@ def main():
                 "-draw", "text %d,%d '%d'" % (px - 4, py - 8, num)]
     ecrit("fenetre.png", L, H, cmd)
 
+    dessine_gestes(c)
+
+
+def apercu(x0, y0, b, c, cases, couleur):
+    """The preview of a ship being drawn or moved, as the game colours it."""
+    cmd = []
+    r = max(2, c // 10)
+    for (col, lig) in cases:
+        x = x0 + b + col * c
+        y = y0 + b + lig * c
+        cmd += rect(x + r, y + r, x + c - r, y + c - r, couleur)
+    return cmd
+
+
+def fleche(x, y):
+    """The mouse pointer, its tip at (x, y)."""
+    pts = [(x, y), (x, y + 16), (x + 4, y + 12), (x + 7, y + 19), (x + 9, y + 18),
+           (x + 6, y + 11), (x + 11, y + 11)]
+    return poly(pts, "white", NOIR)
+
+
+def dessine_gestes(c):
+    """A ship dragged across the grid: green where it may be laid, red where
+    it would touch another ship."""
+    posee = navires([(2, 5), (3, 5), (4, 5)])
+    b = max(3, c // 4)
+    cmd, cote = plateau(6, 6, 7, c, posee)
+    cmd += apercu(6, 6, b, c, [(1, 1), (2, 1), (3, 1), (4, 1)], VERT)
+    cmd += fleche(6 + b + 4 * c + c // 2, 6 + b + c + c // 2)
+    droite, _ = plateau(cote + 24, 6, 7, c, posee)
+    cmd += droite
+    cmd += apercu(cote + 24, 6, b, c, [(5, 2), (5, 3), (5, 4)], ROUGE)
+    cmd += fleche(cote + 24 + b + 5 * c + c // 2, 6 + b + 4 * c + c // 2)
+    ecrit("geste_glisse.png", 2 * cote + 30, cote + 12, cmd)
+
 
 if __name__ == "__main__":
     main()

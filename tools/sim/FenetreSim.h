@@ -39,6 +39,9 @@ public:
     // where the window would take Esc.
     void Cede() override;
 
+    std::string CheminProfil() override { return cheminProfil; }
+
+    std::string cheminProfil;  // as the history names it
     std::vector<TBilanPartie> parties;
     std::vector<float> decisions;   // milliseconds each
     std::vector<float> placements;  // milliseconds each

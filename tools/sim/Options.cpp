@@ -8,10 +8,12 @@ const char* const UsageSim =
     "usage: quelmor-sim [--games N] [--grid 5|10|12] [--shape 0|1|2] [--seed N]\n"
     "                   [--profile FILE] [--save FILE] [--lang fr|en|es] [--log] [--csv FILE]\n"
     "                   [--level normal|expert] [--reinforce never|always|turn[,never|always|turn]]\n"
-    "                   [--series N]\n"
+    "                   [--series N] [--history FILE]\n"
     "  --series N  N independent series of --games games each, from the same records,\n"
     "              seeded from --seed and their number: each series' figures, their mean\n"
-    "              and the spread between them (not with --save or --csv)\n";
+    "              and the spread between them (not with --save or --csv)\n"
+    "  --history FILE  each game's row added to this history database (made if missing),\n"
+    "              as the window keeps historique.sqlite beside the profiles\n";
 
 namespace {
 bool Entier(const std::string& texte, long long bas, long long haut, long long& valeur) {
@@ -39,7 +41,8 @@ bool LitOptions(int argc, char** argv, TOptions& o, std::string& erreur, bool& a
         }
         const bool connue = nom == "--games" || nom == "--grid" || nom == "--shape" || nom == "--seed" ||
                             nom == "--profile" || nom == "--save" || nom == "--lang" || nom == "--csv" ||
-                            nom == "--level" || nom == "--reinforce" || nom == "--series";
+                            nom == "--level" || nom == "--reinforce" || nom == "--series" ||
+                            nom == "--history";
         if (!connue) {
             erreur = "unknown option " + nom;
             return false;
@@ -97,12 +100,12 @@ bool LitOptions(int argc, char** argv, TOptions& o, std::string& erreur, bool& a
             o.series = static_cast<int>(v);
         } else if (nom == "--reinforce") {
             o.renfort = valeur;
-        } else if (nom == "--profile" || nom == "--save" || nom == "--csv") {
+        } else if (nom == "--profile" || nom == "--save" || nom == "--csv" || nom == "--history") {
             if (valeur.empty()) {
                 erreur = nom + " wants a file name";
                 return false;
             }
-            (nom == "--profile" ? o.profil : nom == "--save" ? o.sauve : o.csv) = valeur;
+            (nom == "--profile" ? o.profil : nom == "--save" ? o.sauve : nom == "--csv" ? o.csv : o.historique) = valeur;
         }
     }
     if (o.series > 1 && (!o.sauve.empty() || !o.csv.empty())) {

@@ -18,6 +18,7 @@ struct TOptions {
     bool expert = false;   // Machine1 plays at the expert level
     std::string renfort;   // reinforcement during the game: "A" or "A,B" (Machine1, Machine2)
     int series = 1;        // independent series of `parties` games each
+    std::string historique;  // the history database each game's row goes to
 };
 
 // Reads argv into options; false with a one-line reason on a bad option.

@@ -11,30 +11,6 @@
 
 #include "personalities/ProvisoiresProfils.h"
 
-std::string Utf8(const std::wstring& texte) {
-    std::string octets;
-    for (wchar_t w : texte) {
-        uint32_t c = static_cast<uint32_t>(w);
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-        if (c < 0x80) {
-            octets += static_cast<char>(c);
-        } else if (c < 0x800) {
-            octets += static_cast<char>(0xC0 | (c >> 6));
-            octets += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            octets += static_cast<char>(0xE0 | (c >> 12));
-            octets += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            octets += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            octets += static_cast<char>(0xF0 | (c >> 18));
-            octets += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            octets += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            octets += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return octets;
-}
-
 void EcritUtf8(std::FILE* flux, const std::wstring& texte) {
     const std::string octets = Utf8(texte);
     std::fwrite(octets.data(), 1, octets.size(), flux);

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "i18n/Utf8.h"
 #include "personalities/GardeSignaux.h"
 
-std::string Utf8(const std::wstring& texte);
 void EcritUtf8(std::FILE* flux, const std::wstring& texte);
 
 // A file written beside its final name and renamed over it once complete.

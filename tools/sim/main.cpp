@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -20,16 +21,22 @@
 #include "Statistiques.h"
 #include "game/ChoixRegles.h"
 #include "game/EtatPartie.h"
+#include "game/HistoriquePartie.h"
 #include "game/Joueur.h"
 #include "game/Lancement.h"
 #include "game/Partie.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
+#include "personalities/EcrivainHistorique.h"
 #include "personalities/FichierProfils.h"
 #include "personalities/ListePersonnalites.h"
+#include "personalities/VerrouProfils.h"
 
 namespace {
+const char* const ProfilTenuParUneFenetre =
+    "the profile is open in a window of the game, which alone may write it (save to another file)";
+
 int Echec(const std::string& raison) {
     std::fprintf(stderr, "quelmor-sim: %s\n", raison.c_str());
     return 2;
@@ -61,6 +68,11 @@ bool MemeFichier(const std::string& a, const std::string& b) {
 bool VerifieSorties(const TOptions& o, std::string& erreur) {
     TEchecProfils echec;
     const long long octets = static_cast<long long>(TListePersonnalites::Instance().Taille()) * sizeof(TPersonnalite);
+    // One writer per profile: a window that has it is the one to save it.
+    if (!o.sauve.empty() && ProfilTenuAilleurs(o.sauve)) {
+        erreur = "cannot write " + o.sauve + ": " + ProfilTenuParUneFenetre;
+        return false;
+    }
     if (!o.sauve.empty() && !PeutEnregistrerProfils(o.sauve, octets, echec)) {
         erreur = "cannot write " + o.sauve + ": " + echec.RaisonSysteme();
         return false;
@@ -95,6 +107,25 @@ bool EcritCsv(const std::string& chemin, const std::vector<TBilanPartie>& partie
     return csv.Valide(erreur);
 }
 
+// A name made absolute, as the history keeps it, without following links.
+std::string CheminAbsolu(const std::string& chemin) {
+    if (!chemin.empty() && chemin[0] == '/') return chemin;
+    char ici[4096];
+    return ::getcwd(ici, sizeof ici) ? std::string(ici) + "/" + chemin : chemin;
+}
+
+// The history's last rows written; its failure, if any, said. 3 when the
+// rows could not all be written.
+int FinHistorique() {
+    if (EcrivainHistorique().Chemin().empty()) return 0;
+    EcrivainHistorique().Attends(2 * TEcrivainHistorique::AttenteMs);
+    if (const int code = EcrivainHistorique().EchecNouveau()) {
+        EcritUtf8(stderr, L"quelmor-sim: " + TexteEchecHistorique(code, EcrivainHistorique().Chemin()) + L"\n");
+        return 3;
+    }
+    return 0;
+}
+
 std::vector<double> EnDouble(const std::vector<float>& v) { return std::vector<double>(v.begin(), v.end()); }
 }  // namespace
 
@@ -121,15 +152,21 @@ int main(int argc, char** argv) {
     if (!o.profil.empty() &&
         !ChargeProfils(o.profil, std::wstring(o.profil.begin(), o.profil.end()), &echec, TSourceProfils::AussiTube))
         return Echec("cannot read profile " + o.profil + ": " + echec.RaisonSysteme());
+    if (!o.profil.empty() && ProfilTenuAilleurs(o.profil))
+        std::fprintf(stderr, "quelmor-sim: %s is open in a window of the game: read only here\n", o.profil.c_str());
     // Outputs are checked before the run: a long run must not end in nothing.
     if (!VerifieSorties(o, erreur)) return Echec(erreur);
+    if (!o.historique.empty()) {
+        EcrivainHistorique().FixeChemin(CheminAbsolu(o.historique));
+        if (!o.profil.empty()) fenetre.cheminProfil = CheminAbsolu(o.profil);
+    }
     PrendSignauxArret();
 
     if (isatty(STDERR_FILENO) && !o.journal) fenetre.finDePartie = [&](int n) { Progression(n, o.parties); };
     if (o.series > 1) {
         const int code = LanceSeries(o, graine, fenetre);
         FixeFenetre(nullptr);
-        return code;
+        return std::max(code, FinHistorique());
     }
 
     const auto debut = std::chrono::steady_clock::now();
@@ -141,10 +178,15 @@ int main(int argc, char** argv) {
     const double cpu = static_cast<double>(std::clock() - debutCpu) / CLOCKS_PER_SEC;
     FixeFenetre(nullptr);
 
-    // A stopped run keeps what it learned and the games it played.
+    // A stopped run keeps what it learned and the games it played; a window
+    // that took the profile meanwhile keeps it.
+    if (!o.sauve.empty() && ProfilTenuAilleurs(o.sauve))
+        return Echec("cannot write " + o.sauve + ": " + ProfilTenuParUneFenetre);
     if (!o.sauve.empty() && !EnregistreProfils(o.sauve, std::wstring(o.sauve.begin(), o.sauve.end()), &echec))
         return Echec("cannot write " + o.sauve + ": " + echec.RaisonSysteme());
     if (!o.csv.empty() && !EcritCsv(o.csv, fenetre.parties, erreur)) return Echec("cannot write " + erreur);
+    // A history that could not be kept is said, and the run's figures still given.
+    const int codeHistorique = FinHistorique();
     if (const int signal = SignalArret()) {
         std::fprintf(stderr, "quelmor-sim: stopped by signal %d (%s) after %zu games%s\n", signal,
                      strsignal(signal), fenetre.parties.size(),
@@ -174,5 +216,5 @@ int main(int argc, char** argv) {
     std::printf("Fleet placement (CPU): mean %.3f ms, p99 %.3f ms\n", Moyenne(placements), Centile(placements, 0.99));
     std::printf("Total time: %.3f s (CPU %.3f s)\n", total, cpu);
     std::printf("Signature: %016llx\n", static_cast<unsigned long long>(fenetre.Signature()));
-    return 0;
+    return codeHistorique;
 }
