@@ -198,9 +198,13 @@ private:
     struct TFondCommun;
     std::shared_ptr<TFondCommun> FondCommun() const;
     const wxBitmap& Fond();  // rebuilt when its key changed
-    // Background, board and labels for the current key, with the empty
+    // Background and board for the current key, with the empty
     // squares or without.
     void DessineFond(wxBitmap& image, bool casesVides);
+    // The labels and the view's name, where `zone` reaches them; `zone` is
+    // the device's clipping before and after.
+    void DessineTextes(wxDC& dc, const wxRegion& zone);
+    wxRegion HorsDesCases(const wxRegion& zone) const;  // `zone` less the squares
     void OublieDessin();     // nothing drawn is known any more
 
     static constexpr uint32_t ApparenceInconnue = 0xFFFFFFFFu;

@@ -4,8 +4,9 @@
 // Each square draws inside its own pixels only (a ship tile's outline would
 // otherwise reach its neighbours' first row and column), so a square can be
 // drawn alone, and a region is drawn exactly as a whole drawing leaves it:
-// one cached bitmap holds the background, the board, the labels and every
-// square empty; over it go the squares of the region that are not empty.
+// one cached bitmap holds the background, the board and every square empty
+// (shared by the views of one size and look); over it go the labels and the
+// view's name, then the squares of the region that are not empty.
 // Each of those is a picture of its own, drawn once per look over its
 // pixels of a second bitmap without the squares, as in a whole drawing;
 // the display keeps both kinds, so a repaint is a few copies.
@@ -47,13 +48,48 @@ Tgraphique::TCleFond Tgraphique::CleFond() const {
 }
 
 struct Tgraphique::TFondCommun {
-    TCleFond cle;  // its face of a hit square aside: that is the squares' own
+    TCleFond cle;  // but the face of a hit square and the name: the squares' and the view's own
     wxFont police;
     wxColour texte, contour;
-    wxBitmap fond;     // background, board, labels, empty squares
+    wxBitmap fond;     // background, board, empty squares
     TImageAffichage fondAffiche;  // the same, kept by the display
-    wxBitmap plateau;  // background, board, labels: beneath every square (once one is drawn)
+    wxBitmap plateau;  // background, board: beneath every square (once one is drawn)
 };
+
+wxRegion Tgraphique::HorsDesCases(const wxRegion& zone) const {
+    // The squares cover every pixel of theirs, edges and all, after the
+    // texts in a whole drawing: a text never shows there.
+    wxRegion hors(zone);
+    const int cote = std::min(m_cote, TailleMaxGrille);
+    hors.Subtract(wxRect(RectangleCase(0, 0).GetTopLeft(), RectangleCase(cote - 1, cote - 1).GetBottomRight()));
+    return hors;
+}
+
+void Tgraphique::DessineTextes(wxDC& dc, const wxRegion& zone) {
+    // Drawn on the view itself, over the background, where the region
+    // reaches them: text drawn into a picture in memory has the drawing
+    // library keep a glyph cache of its own, a quarter of a megabyte, and
+    // without its names one background serves the views of a size alike.
+    if (!m_visible) return;
+    const wxRegion ici = HorsDesCases(zone);
+    if (ici.IsEmpty()) return;
+    const wxSize taille = GetClientSize();
+    const wxPoint coin = PlateauVersEcran(0, 0);
+    const bool reperes = ici.Contains(wxRect(0, 0, coin.x, taille.y)) != wxOutRegion ||
+                         ici.Contains(wxRect(0, 0, taille.x, coin.y)) != wxOutRegion;
+    const wxRect legende = RectangleLegende();
+    const bool nom = !legende.IsEmpty() && ici.Contains(legende) != wxOutRegion;
+    if (!reperes && !nom) return;
+    dc.DestroyClippingRegion();
+    dc.SetDeviceClippingRegion(ici);
+    if (reperes) {
+        DessineReperes(dc, true);
+        DessineReperes(dc, false);
+    }
+    if (nom) DessineLegende(dc);
+    dc.DestroyClippingRegion();
+    dc.SetDeviceClippingRegion(zone);
+}
 
 std::shared_ptr<Tgraphique::TFondCommun> Tgraphique::FondCommun() const {
     // Those of the views alive; the view's own font and colours count
@@ -61,6 +97,8 @@ std::shared_ptr<Tgraphique::TFondCommun> Tgraphique::FondCommun() const {
     static std::vector<std::weak_ptr<TFondCommun>> communs;
     TCleFond cle = m_cleFond;
     cle.machine = cle.propre = false;
+    cle.legende.clear();
+    cle.zoneLegende = wxRect();
     const wxFont police = GetFont();
     const wxColour texte = GetForegroundColour();
     std::shared_ptr<TFondCommun> trouve;
@@ -96,9 +134,7 @@ void Tgraphique::DessineFond(wxBitmap& image, bool casesVides) {
     dc.SetTextForeground(GetForegroundColour());
     if (!m_visible) return;
     DessinePlateau(dc);
-    DessineReperes(dc, true);
-    DessineReperes(dc, false);
-    DessineLegende(dc);
+    // Not the labels nor the name: see DessineTextes.
     if (!casesVides) return;
     const int cote = std::min(m_cote, TailleMaxGrille);
     for (int c = 0; c < cote; ++c)
@@ -236,6 +272,7 @@ void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
     wxGraphicsContext* gc = dc.GetGraphicsContext();
     if (gc) m_fond->fondAffiche.Dessine(*gc, 0, 0);
     else dc.DrawBitmap(fond, 0, 0);
+    DessineTextes(dc, zone);
     if (m_visible && m_cases) {
         const int cote = std::min(m_cote, TailleMaxGrille);
         for (int c = 0; c < cote; ++c)
