@@ -40,7 +40,8 @@ const TModuleAide* ModuleAide(std::wstring& raison) {
             }
             module.cree = reinterpret_cast<TCreeAide>(bibliotheque->GetSymbol(NomCreeAide));
             module.montre = reinterpret_cast<TMontreAide>(bibliotheque->GetSymbol(NomMontreAide));
-            if (!module.cree || !module.montre) {
+            module.detruit = reinterpret_cast<TDetruitAide>(bibliotheque->GetSymbol(NomDetruitAide));
+            if (!module.cree || !module.montre || !module.detruit) {
                 module = {};
                 echec = (chemin + " is not the game's help module").ToStdWstring();
             }
@@ -50,4 +51,13 @@ const TModuleAide* ModuleAide(std::wstring& raison) {
     if (module.cree) return &module;
     raison = echec;
     return nullptr;
+}
+
+void DetruitAide(wxHtmlHelpController*& aide) {
+    std::wstring raison;
+    // A controller exists only once the module is loaded.
+    if (aide) {
+        if (const TModuleAide* module = ModuleAide(raison)) module->detruit(aide);
+    }
+    aide = nullptr;
 }

@@ -8,8 +8,11 @@
 struct TModuleAide {
     TCreeAide cree = nullptr;
     TMontreAide montre = nullptr;
+    TDetruitAide detruit = nullptr;
 };
 
 // The module's functions; null, with the reason in `raison`, when it cannot
 // be found or loaded.
 const TModuleAide* ModuleAide(std::wstring& raison);
+// Deletes a controller the module made (and its window); null after.
+void DetruitAide(wxHtmlHelpController*& aide);

@@ -23,6 +23,9 @@ extern "C" QUELMOR_EXPORTE void quelmor_montre_aide(wxHtmlHelpController* aide, 
     aide->Display(livre);
 }
 
+extern "C" QUELMOR_EXPORTE void quelmor_detruit_aide(wxHtmlHelpController* aide) { delete aide; }
+
 // The types the program looks them up with.
 [[maybe_unused]] static constexpr TCreeAide VerifieCree = &quelmor_cree_aide;
 [[maybe_unused]] static constexpr TMontreAide VerifieMontre = &quelmor_montre_aide;
+[[maybe_unused]] static constexpr TDetruitAide VerifieDetruit = &quelmor_detruit_aide;
