@@ -20,26 +20,33 @@ std::wstring Remplit(const std::wstring& cle, const std::vector<std::wstring>& v
     return texte;
 }
 
+// One word a level: two classes never read alike, so that what the computer
+// expects most and least can never be said in the same words.
 const wchar_t* Compacite(int c) {
-    if (c <= 1) return L"espacées";
-    return c == 2 ? L"moyennement serrées" : L"serrées";
+    static const wchar_t* const mots[] = {L"espacées", L"peu serrées", L"moyennement serrées", L"serrées",
+                                          L"très serrées"};
+    return mots[c < 0 ? 0 : c > 4 ? 4 : c];
 }
 
 // The same word for one fleet.
 const wchar_t* CompaciteUne(int c) {
-    if (c <= 1) return L"espacée";
-    return c == 2 ? L"moyennement serrée" : L"serrée";
+    static const wchar_t* const mots[] = {L"espacée", L"peu serrée", L"moyennement serrée", L"serrée",
+                                          L"très serrée"};
+    return mots[c < 0 ? 0 : c > 4 ? 4 : c];
 }
 
 const wchar_t* Marginalite(int m) {
-    if (m <= 1) return L"loin du bord";
-    return m == 2 ? L"en partie au bord" : L"le long du bord";
+    static const wchar_t* const mots[] = {L"loin du bord", L"près du bord", L"en partie au bord", L"surtout au bord",
+                                          L"le long du bord"};
+    return mots[m < 0 ? 0 : m > 4 ? 4 : m];
 }
 
-// How sure the computer is, from how often it predicts what it expects most.
-const wchar_t* Assurance(int surCent) {
-    if (surCent >= 70) return L"il en est presque sûr";
-    return surCent >= 40 ? L"il en est assez sûr" : L"ce n'est qu'une tendance";
+// How sure the computer is: from how often it predicts what it expects
+// most, and never more than the games it has seen allow.
+const wchar_t* Assurance(int surCent, int parties) {
+    if (surCent >= 70 && parties >= GardeAssurance::PresqueSur) return L"il en est presque sûr";
+    if (surCent >= 40 && parties >= GardeAssurance::AssezSur) return L"il en est assez sûr";
+    return L"ce n'est qu'une tendance";
 }
 
 struct Part {
@@ -84,11 +91,11 @@ std::wstring ResumeApprentissage(const TPersonnalite& p) {
     if (deux && mots2 != mots1) {
         const int surCent = premiere.surCent + seconde.surCent;
         texte += L" " + Remplit(L"L'ordinateur s'attend surtout à %1, ou bien à %2 : il les prévoit %3 fois sur 100, %4.",
-                                {mots1, mots2, std::to_wstring(surCent), Traduit(Assurance(surCent))});
+                                {mots1, mots2, std::to_wstring(surCent), Traduit(Assurance(surCent, p.nbParties))});
     } else {
         const int surCent = premiere.surCent + (deux ? seconde.surCent : 0);
         texte += L" " + Remplit(L"L'ordinateur s'attend surtout à %1 : il les prévoit %2 fois sur 100, %3.",
-                                {mots1, std::to_wstring(surCent), Traduit(Assurance(surCent))});
+                                {mots1, std::to_wstring(surCent), Traduit(Assurance(surCent, p.nbParties))});
     }
 
     // The lowest classes, named when they are one or two.
@@ -101,6 +108,16 @@ std::wstring ResumeApprentissage(const TPersonnalite& p) {
     else if (mots.size() == 2)
         texte += L" " + Remplit(L"Il s'attend le moins à %1 et à %2.", mots);
     return texte;
+}
+
+std::wstring PhraseDispositions(const int classes[NbNiveaux][NbNiveaux], int total) {
+    if (total <= 0) return Traduit(L"L'historique ne compte encore aucune partie de ce joueur.");
+    int c0 = 0, m0 = 0;
+    for (int c = 0; c < NbNiveaux; ++c)
+        for (int m = 0; m < NbNiveaux; ++m)
+            if (classes[c][m] > classes[c0][m0]) c0 = c, m0 = m;
+    return Remplit(L"D'après l'historique, ce joueur dispose surtout %1 : %2 parties sur %3.",
+                   {DecritClasse(c0, m0), std::to_wstring(classes[c0][m0]), std::to_wstring(total)});
 }
 
 std::wstring LeconDeLaPartie(int c, int m, bool flotteGagnante) {

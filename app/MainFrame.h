@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 #include <wx/string.h>
 
 #include "game/FenetreJeu.h"
@@ -22,6 +23,7 @@ class wxRadioBox;
 class wxStaticText;
 class wxTextCtrl;
 class APropos;
+class FenetreHistorique;
 class FichePerso;
 class Tgraphique;
 struct TEchecProfils;
@@ -38,6 +40,8 @@ public:
     // Built the first time they are asked for, then kept.
     APropos& FenetreAPropos();
     FichePerso& Fiche();
+    // The History page, built when first asked for.
+    FenetreHistorique& Historique();
     // The help is null when its module cannot be loaded; `raison` says why.
     wxHtmlHelpController* Aide(std::wstring& raison);
 
@@ -79,7 +83,12 @@ public:
     bool LectureSeule() const { return m_lectureSeule; }
     // Takes the lock on the profile just read; read-only when another holds it.
     void PrendVerrou();
-    void PartieApprise() override { EcritRecuperation(); }
+    void PartieApprise() override {
+        EcritRecuperation();
+        ActualiseHistorique();
+    }
+    void ActualiseHistorique();  // the History page and the card read the games again, once written
+    void LitHistorique();        // the same, now
     // The title names the profile file unless it is the default one, marked
     // while what was learned is not saved.
     void MajTitre();
@@ -102,9 +111,12 @@ public:
     void OnAide(wxCommandEvent& event);
     void OnQualites(wxCommandEvent& event);
     void OnLance(wxCommandEvent& event);
+    bool QuiApprend();  // false: the player cancelled the machine play
     void OnArrete(wxEvent& event);
     void OnArreteCommande(wxCommandEvent& event) { OnArrete(event); }
     void OnPersonnalite(wxCommandEvent& event);
+    void PlaceLaFiche();  // at this window's left, beside it where the screen allows
+    void OnHistorique(wxCommandEvent& event);  // shows the History page of the chosen player
     void OnExpert(wxCommandEvent& event);  // "Adversaire expert", kept between runs
     // The human's fleet in one step, and whether either command may run now.
     void OnReprendreFlotte(wxCommandEvent& event);
@@ -177,6 +189,8 @@ public:
     Tgraphique* m_vueVotreGrille = nullptr;
     Tgraphique* m_vueGrilleConnue = nullptr;
     FichePerso* m_fiche = nullptr;
+    FenetreHistorique* m_historique = nullptr;
+    std::unique_ptr<wxTimer> m_attenteHistorique;  // until the writer has written the last games
     wxString m_fichier;
     wxString m_repertoireRessources;
     wxString m_repertoire;

@@ -1,17 +1,68 @@
 // The main window's commands that hand over to the course of the game, and
 // the two that show its auxiliary windows.
+#include <wx/display.h>
+#include <wx/msgdlg.h>
+
+#include <algorithm>
+
+#include "app/JoueurRetenu.h"
 #include "app/MainFrame.h"
 #include "commands/APropos.h"
+#include "game/CoursPartie.h"
+#include "game/EtatPartie.h"
 #include "game/Joueur.h"
 #include "game/Partie.h"
 #include "i18n/Dictionnaire.h"
 #include "model/Case.h"
 #include "model/Tir.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "personalities/FichePerso.h"
+#include "personalities/ListePersonnalites.h"
+#include "personalities/PlaceFiche.h"
 
 void MainFrame::OnLance(wxCommandEvent&) {
+    if (!QuiApprend()) return;
     Lance();
     FermeSiDemande();
+}
+
+bool MainFrame::QuiApprend() {
+    // Machine play teaches the second side's record: a player chosen on the
+    // card is asked first, and may hand the games to the house's Machine2.
+    if (modeHumain || partieEnCours || LancementEnCours()) return true;
+    const std::wstring machine = L"Machine2";
+    const std::wstring joueur = Joueur2().nom;
+    if (joueur == machine) return true;
+    auto remplit = [](std::wstring texte, const std::wstring& a, const std::wstring& b) {
+        for (auto [marque, valeur] : {std::pair<const wchar_t*, const std::wstring*>{L"%1", &a}, {L"%2", &b}})
+            for (size_t p; (p = texte.find(marque)) != std::wstring::npos;) texte.replace(p, 2, *valeur);
+        return texte;
+    };
+    wxMessageDialog question(
+        this,
+        remplit(Traduit(L"Une partie entre machines apprend à la fiche du joueur choisi, %1. Jouer plutôt sous le nom de %2 ?"),
+                joueur, machine),
+        Traduit(L"Qui apprend ?"), wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_QUESTION | wxCENTRE);
+    question.SetYesNoCancelLabels(wxString(remplit(Traduit(L"Jouer sous %1"), machine, machine)),
+                                  wxString(remplit(Traduit(L"Jouer sous %1"), joueur, joueur)),
+                                  wxString(Traduit(L"Annuler")));
+    const int reponse = question.ShowModal();
+    if (reponse == wxID_CANCEL) return false;
+    if (reponse == wxID_YES) {
+        TListePersonnalites& liste = TListePersonnalites::Instance();
+        if (!liste.Contient(machine)) CreeJoueur(machine);
+        const int i = liste.Indice(machine);
+        if (i >= 1) {
+            ChoisitJoueur2(i);
+            EcritJournal(Traduit(L"Bienvenue") + L" " + Joueur2().nom);
+            RetientJoueur(Joueur2().nom);
+            if (m_fiche) {
+                m_fiche->RemplitListe();
+                if (m_fiche->IsShown()) m_fiche->Refresh();
+            }
+        }
+    }
+    return true;
 }
 
 void MainFrame::OnArrete(wxEvent&) { Arrete(); }
@@ -53,9 +104,21 @@ void MainFrame::OnPersonnalite(wxCommandEvent&) {
         fiche.Hide();
         return;
     }
+    PlaceLaFiche();
     fiche.Show();
     fiche.RemplitListe();
+    fiche.ActualiseDispositions();
     fiche.Refresh();
+}
+
+void MainFrame::PlaceLaFiche() {
+    FichePerso& fiche = Fiche();
+    const wxRect ecran = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this)))).GetClientArea();
+    const wxRect ici = GetScreenRect();
+    const TPlaceFiche place = PlaceFiche({ici.x, ici.y, ici.width, ici.height}, fiche.GetSize().x,
+                                         {ecran.x, ecran.y, ecran.width, ecran.height});
+    if (place.principale.x != ici.x) Move(place.principale.x, place.principale.y);
+    fiche.SetSize(place.fiche.x, place.fiche.y, place.fiche.largeur, place.fiche.hauteur);
 }
 
 void MainFrame::OnAPropos(wxCommandEvent&) { FenetreAPropos().Show(); }

@@ -5,6 +5,8 @@
 #include <wx/msgdlg.h>
 
 #include "app/AnnonceLecture.h"
+#include "app/JoueurRetenu.h"
+#include "game/Joueur.h"
 #include "app/MainFrame.h"
 #include "game/PersonnalitesEnJeu.h"
 #include "i18n/Dictionnaire.h"
@@ -105,13 +107,21 @@ bool MainFrame::PeutEcrireProfil() {
 }
 
 void MainFrame::PrendProfils(const wxString& chemin, std::vector<TPersonnalite> enregistrements) {
-    TListePersonnalites::Instance().Remplace(std::move(enregistrements));
+    // The player chosen before (at the last run, for the profile read at
+    // start) keeps the card when the file holds them.
+    const std::wstring choisi = m_pret ? Joueur2().nom : JoueurRetenu();
+    TListePersonnalites& liste = TListePersonnalites::Instance();
+    liste.Remplace(std::move(enregistrements));
     DonneProfilsAuxJoueurs();
+    const int i = choisi.empty() ? -1 : liste.Indice(choisi);
+    if (i >= 1 && liste.Element(i).Nom() != Joueur2().nom) ChoisitJoueur2(i);
+    ActualiseHistorique();
     // Read at last: it holds nothing a save could lose.
     if (chemin == m_cheminIllisible) m_cheminIllisible.clear();
-    if (m_pret && m_fiche && m_fiche->IsShown()) {
+    // The box reads the list in place: a hidden card shows the right player too.
+    if (m_pret && m_fiche) {
         m_fiche->RemplitListe();
-        m_fiche->Refresh();
+        if (m_fiche->IsShown()) m_fiche->Refresh();
     }
     Refresh();
 }
@@ -245,6 +255,13 @@ bool MainFrame::OuvreProfils(const wxString& repertoire, const wxString& fichier
     PrendProfils(repertoire + "/" + fichier, std::move(lecture.enregistrements));
     m_repertoire = repertoire;
     m_fichier = fichier;
+    // What was opened, and who now plays.
+    wxString ouvert(Traduit(L"Fichier ouvert : %1, %2 joueurs ; joueur choisi : %3"));
+    ouvert.Replace("%1", repertoire + "/" + fichier);
+    ouvert.Replace("%2", wxString::Format("%d", TListePersonnalites::Instance().Taille()));
+    ouvert.Replace("%3", wxString(Joueur2().nom));
+    EcritJournal(ouvert);
+    AfficheEtat(ouvert.ToStdWstring());
     // The learning was saved or given up by the player: the recovery starts
     // again from the file just read.
     NouvelleBase(lecture.empreinte);

@@ -1,11 +1,13 @@
 #include "commands/Expert.h"
 
 #include <wx/menu.h>
+#include <wx/toolbar.h>
 
 #include "ai/Expert.h"
 #include "app/MainFrame.h"
 #include "app/Repertoires.h"
 #include "commands/Identifiants.h"
+#include "commands/Images.h"
 #include "game/LigneEtat.h"
 #include "i18n/Dictionnaire.h"
 
@@ -28,9 +30,18 @@ void AjouteArticleExpert(wxMenu* outils) {
     outils->Check(ID_EXPERT, AdversaireExpert());
 }
 
+void AjouteOutilExpert(wxToolBar* barre) {
+    const wxBitmap image = ImageOutil(Dessin::Expert);
+    barre->AddCheckTool(ID_EXPERT, "Adversaire expert", image, wxNullBitmap, "Adversaire expert", AideExpert);
+    barre->ToggleTool(ID_EXPERT, AdversaireExpert());
+}
+
 void MainFrame::OnExpert(wxCommandEvent& event) {
     // Only how the computer chooses its shots changes, from its next shot on.
     AdversaireExpert() = event.IsChecked();
+    // The menu item and the tool show one state, whichever was used.
+    if (GetMenuBar() && GetMenuBar()->FindItem(ID_EXPERT)) GetMenuBar()->Check(ID_EXPERT, AdversaireExpert());
+    if (GetToolBar()) GetToolBar()->ToggleTool(ID_EXPERT, AdversaireExpert());
     EcritNiveau(CheminNiveau());
     EtatExpert(AdversaireExpert());
 }

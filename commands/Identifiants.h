@@ -39,7 +39,8 @@ enum IdentifiantCommande : int {
     ID_FLOTTE_HASARD,
     ID_DEFAIRE,
     ID_REFAIRE,
-    ID_DERNIER_RESERVE = ID_REFAIRE
+    ID_HISTORIQUE,
+    ID_DERNIER_RESERVE = ID_HISTORIQUE
 };
 
 // Keeps wxNewId from ever giving out one of the numbers above. Safe to call

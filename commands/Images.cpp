@@ -6,6 +6,7 @@
 #include "resources/xpm/english.xpm"
 #include "resources/xpm/enregistrer.xpm"
 #include "resources/xpm/espagnol.xpm"
+#include "resources/xpm/expert.xpm"
 #include "resources/xpm/flotte_hasard.xpm"
 #include "resources/xpm/francais.xpm"
 #include "resources/xpm/icone.xpm"
@@ -29,6 +30,7 @@ wxBitmap ImageOutil(Dessin dessin) {
         case Dessin::Quitter: return wxBitmap(quitter_xpm);
         case Dessin::ReprendreFlotte: return wxBitmap(reprendre_flotte_xpm);
         case Dessin::FlotteHasard: return wxBitmap(flotte_hasard_xpm);
+        case Dessin::Expert: return wxBitmap(expert_xpm);
     }
     return wxBitmap();
 }

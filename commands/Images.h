@@ -16,7 +16,8 @@ enum class Dessin {
     Aide,          // a question mark
     Quitter,       // a white figure on a green ground
     ReprendreFlotte,  // a small fleet on a grid, with a turning arrow
-    FlotteHasard      // a die
+    FlotteHasard,     // a die
+    Expert            // a target: the expert opponent
 };
 
 wxBitmap ImageOutil(Dessin dessin);  // 16 x 16

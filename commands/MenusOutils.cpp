@@ -8,6 +8,7 @@
 #include "commands/AnnulationConstruction.h"
 #include "commands/Expert.h"
 #include "commands/FlotteToutePrete.h"
+#include "commands/Historique.h"
 #include "commands/Identifiants.h"
 #include "commands/Images.h"
 
@@ -35,6 +36,7 @@ void MainFrame::ConstruitMenus() {
     AjouteArticlesAnnulation(outils);
     outils->Append(ID_PERSONNALITE, wxString::FromUTF8("&Personnalité"),
                    wxString::FromUTF8("personnalité"));
+    AjouteArticleHistorique(outils);
     AjouteArticleExpert(outils);
     barre->Append(outils, "Outils");
 
@@ -95,6 +97,7 @@ void MainFrame::ConstruitOutils() {
     barre->AddSeparator();
     barre->AddTool(ID_PERSONNALITE, personnaliteTexte, personnalite, wxNullBitmap, wxITEM_NORMAL,
                    personnaliteTexte);
+    AjouteOutilExpert(barre);
     barre->AddSeparator();
     barre->AddTool(ID_AIDE, "Aide", aide, wxNullBitmap, wxITEM_NORMAL, "Aide");
     barre->AddSeparator();

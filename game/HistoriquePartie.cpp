@@ -1,7 +1,5 @@
 #include "game/HistoriquePartie.h"
 
-#include <sqlite3.h>
-
 #include <tuple>
 
 #include "ai/Expert.h"
@@ -165,24 +163,7 @@ void SignaleEchecHistorique() {
 }
 
 std::wstring TexteEchecHistorique(int code, const std::string& chemin) {
-    const wchar_t* raison = L"erreur d'écriture";
-    switch (code & 0xFF) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-        case SQLITE_EMPTY: raison = L"il est endommagé ou n'est pas un historique de ce jeu"; break;
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_CANTOPEN:
-        case SQLITE_AUTH: raison = L"il ne peut pas être écrit ici"; break;
-        case SQLITE_FULL: raison = L"le disque est plein"; break;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: raison = L"un autre programme le garde trop longtemps"; break;
-        default:
-            if (code == SQLITE_IOERR_WRITE || code == SQLITE_IOERR_FSYNC || code == SQLITE_IOERR_TRUNCATE)
-                raison = L"le disque refuse l'écriture";
-            break;
-    }
     std::wstring texte = Traduit(L"L'historique des parties (%1) n'est plus tenu : %2. Le jeu continue sans lui ; rien d'autre n'est perdu.");
     texte = Remplace(texte, L"%1", DepuisUtf8(chemin));
-    return Remplace(texte, L"%2", Traduit(raison));
+    return Remplace(texte, L"%2", RaisonEchecHistorique(code));
 }

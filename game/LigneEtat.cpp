@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "ai/Expert.h"
 #include "game/CoursPartie.h"
 #include "game/EtatPartie.h"
 #include "game/FenetreJeu.h"
@@ -242,16 +243,23 @@ int ReponseAttendue(const TCase& c) {
     return Touche;
 }
 
+// The opponent's level, said while a game against the expert goes on.
+static std::wstring AvecNiveau(const std::wstring& texte, bool expert) {
+    return expert ? texte + Separateur + Traduit(L"contre l'adversaire expert") : texte;
+}
+
 void EtatAVousDeJouer(int reponse) {
     const TCase tir = Joueur2().tirEnAttente;
     dernierTirHumain.connu = false;
+    const bool expert = AdversaireExpert();
     FixeLigneEtat([=] {
         const std::wstring joue = Traduit(
             L"À vous de tirer sur la grille de droite (clic, ou flèches et Entrée)");
-        if (reponse < 0) return joue;
-        return Compose(L"Vous avez répondu « %1 » en %2",
-                       {LibelleReponse(reponse), NomCase(tir.colonne, tir.ligne)}) +
-               Separateur + joue;
+        if (reponse < 0) return AvecNiveau(joue, expert);
+        return AvecNiveau(Compose(L"Vous avez répondu « %1 » en %2",
+                                  {LibelleReponse(reponse), NomCase(tir.colonne, tir.ligne)}) +
+                              Separateur + joue,
+                          expert);
     });
 }
 
@@ -259,16 +267,18 @@ void EtatTirMachine(const TCase& c) {
     const TDernierTirHumain avant = dernierTirHumain;
     const std::wstring nom = Joueur1().nom;
     const int attendue = ReponseAttendue(c);
+    const bool expert = AdversaireExpert();
     FixeLigneEtat([=] {
         // The answer keys stand before the shot, whose words end the line.
         const std::wstring tir =
             Compose(L"Touches %1", {ListeTouchesReponse()}) + Separateur +
             Compose(L"%1 a tiré en %2 : répondez « %3 »",
                     {nom, NomCase(c.colonne, c.ligne), LibelleReponse(attendue)});
-        if (!avant.connu) return tir;
-        return Compose(L"Votre tir en %1 : %2",
-                       {NomCase(avant.c.colonne, avant.c.ligne), NomResultat(avant.code)}) +
-               Separateur + tir;
+        if (!avant.connu) return AvecNiveau(tir, expert);
+        return AvecNiveau(Compose(L"Votre tir en %1 : %2",
+                                  {NomCase(avant.c.colonne, avant.c.ligne), NomResultat(avant.code)}) +
+                              Separateur + tir,
+                          expert);
     });
 }
 
@@ -286,7 +296,13 @@ void EtatPartieMachine() {
         return;
     }
     const std::wstring un = Joueur1().nom, deux = Joueur2().nom;
-    FixeLigneEtat([=] { return Compose(L"Partie en cours : %1 contre %2", {un, deux}); });
+    const bool expert = AdversaireExpert();
+    // Whose records learn from it, said with the game.
+    FixeLigneEtat([=] {
+        return AvecNiveau(Compose(L"Partie en cours : %1 contre %2", {un, deux}) + Separateur +
+                              Compose(L"elle apprend aux fiches de %1 et de %2", {un, deux}),
+                          expert);
+    });
 }
 
 std::wstring TexteFin(const TJoueur& gagnant, const std::wstring& erreur) {
@@ -294,15 +310,18 @@ std::wstring TexteFin(const TJoueur& gagnant, const std::wstring& erreur) {
 }
 
 std::wstring TexteBoiteFin(const TJoueur& gagnant, const std::wstring& erreur) {
+    // Against the expert, the box says so.
+    const std::wstring niveau =
+        AdversaireExpert() ? L"\n\n" + Traduit(L"Partie jouée contre l'adversaire expert.") : std::wstring();
     const std::wstring fin = TexteFin(gagnant, erreur);
-    if (erreur.empty()) return fin;
+    if (erreur.empty()) return fin + niveau;
     std::wstring texte = erreur + L"\n\n" + fin + L".";
     TCase c;
     int code = 0;
     if (ReponseContredite(c, code))
         texte += L"\n" + Compose(L"Réponse contredite : « %1 » en %2, encadrée en jaune sur « %3 »",
                                  {LibelleReponse(code), NomCase(c.colonne, c.ligne), Traduit(L"Votre grille")});
-    return texte;
+    return texte + niveau;
 }
 
 void EtatFin(const TJoueur& gagnant, const std::wstring& erreur) {

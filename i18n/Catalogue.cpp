@@ -540,6 +540,8 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     RemplitCatalogueEcran(d);
     RemplitCatalogueAide(d);
     RemplitCatalogueHistorique(d);
+    RemplitCataloguePageHistorique(d);
+    RemplitCatalogueFiche(d);
     RemplitCatalogueSerie(d);
 }
 

@@ -26,5 +26,9 @@ void RemplitCatalogueEcran(TDictionnaire& d);
 void RemplitCatalogueAide(TDictionnaire& d);
 // Among the added rows: the history of games, when it cannot be kept.
 void RemplitCatalogueHistorique(TDictionnaire& d);
+// Among the added rows: the History page, its charts, list and export.
+void RemplitCataloguePageHistorique(TDictionnaire& d);
+// Among the added rows: the card's words, its player box, the level in sight.
+void RemplitCatalogueFiche(TDictionnaire& d);
 // Among the added rows: what the window says while a series runs.
 void RemplitCatalogueSerie(TDictionnaire& d);

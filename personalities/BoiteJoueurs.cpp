@@ -8,6 +8,7 @@
 #include <wx/vlbox.h>
 
 #include "personalities/ListePersonnalites.h"
+#include "personalities/NomJoueur.h"
 
 namespace {
 TListePersonnalites& Liste() { return TListePersonnalites::Instance(); }
@@ -146,6 +147,8 @@ private:
         if (evenement.GetKeyCode() == WXK_BACK) {
             if (!texte.empty()) texte.RemoveLast();
         } else if (c != WXK_NONE && c >= 32 && !evenement.HasModifiers()) {
+            // No longer than a record holds, as in the field itself.
+            if (static_cast<int>(texte.length()) >= LongueurNomMax) return;
             texte += c;
         } else {
             evenement.Skip();
@@ -166,6 +169,8 @@ TBoiteJoueurs::TBoiteJoueurs(wxWindow* parent, wxWindowID id, const wxPoint& pos
     : wxComboCtrl(parent, id, wxEmptyString, position, taille, style, wxDefaultValidator, nom) {
     // Typing goes on after the list opens: the text is not selected then.
     Customize(wxCC_NO_TEXT_AUTO_SELECT);
+    // A record holds 14 characters: the field takes no more.
+    if (GetTextCtrl()) GetTextCtrl()->SetMaxLength(LongueurNomMax);
     m_liste = new TListeJoueurs();
     SetPopupControl(m_liste);
     Bind(wxEVT_TEXT, &TBoiteJoueurs::OnTexte, this);

@@ -11,6 +11,10 @@
 #include <algorithm>
 
 #include "ai/ResumeAppris.h"
+#include "app/Repertoires.h"
+#include "personalities/EcrivainHistorique.h"
+#include "personalities/Historique.h"
+#include "personalities/LectureHistorique.h"
 #include "app/Apparence.h"
 #include "app/PourMille.h"
 #include "commands/Identifiants.h"
@@ -32,12 +36,14 @@ wxWindowID NouvelIdentifiant() {
 const wxWindowID ID_CHOIX_JOUEUR = NouvelIdentifiant();
 const wxWindowID ID_EFFACE_PERSONNALITE = NouvelIdentifiant();
 const wxWindowID ID_SUPPRIME_JOUEUR = NouvelIdentifiant();
+const wxWindowID ID_HISTORIQUE_FICHE = NouvelIdentifiant();
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(FichePerso, wxFrame)
     EVT_PAINT(FichePerso::OnPaint)
     EVT_BUTTON(ID_EFFACE_PERSONNALITE, FichePerso::OnEffacePersonnalite)
     EVT_BUTTON(ID_SUPPRIME_JOUEUR, FichePerso::OnSupprimeJoueur)
+    EVT_BUTTON(ID_HISTORIQUE_FICHE, FichePerso::OnHistorique)
     EVT_CLOSE(FichePerso::OnClose)
     EVT_COMBOBOX(ID_CHOIX_JOUEUR, FichePerso::OnChoixJoueur)
     EVT_TEXT_ENTER(ID_CHOIX_JOUEUR, FichePerso::OnNouveauJoueur)
@@ -79,6 +85,9 @@ FichePerso::FichePerso(wxWindow* parent, wxWindowID id, TPersonnalite* persoJoue
     m_boutonSupprime = new wxButton(this, ID_SUPPRIME_JOUEUR, "Supprime le joueur",
                                     wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                                     "button");
+
+    m_boutonHistorique = new wxButton(this, ID_HISTORIQUE_FICHE, L"Historique", wxDefaultPosition,
+                                      wxDefaultSize, 0, wxDefaultValidator, "button");
 
     SetBackgroundColour(CouleurFond());
 
@@ -127,12 +136,36 @@ void FichePerso::Dispose() {
     place(m_texteScore, 100, 100, 800, 50);
     place(m_texteX, 100, 150, 800, 50);
     place(m_texteY, 100, 525, 800, 50);
+    // The captions above the charts are their titles, in the player's
+    // language: the axes are named beside them, one name a measure.
+    for (auto [texte, titre] : {std::pair<wxStaticText*, const wchar_t*>{m_texteX, L"Type de grille préféré par le joueur"},
+                                {m_texteY, L"Type de grille de l'adversaire"}}) {
+        const wxString libelle = Traduit(titre);
+        if (texte->GetLabel() != libelle) texte->SetLabel(libelle);
+    }
 
     // The explanations' column.
     const int x = colonne + 4, largeur = std::max(1, client.x - x - 6);
     m_texteAxes->SetSize(x, 6, largeur, std::max(1, client.y * 42 / 100), wxSIZE_AUTO);
-    m_texteAppris->SetSize(x, client.y * 44 / 100, largeur, std::max(1, client.y * 56 / 100 - 6), wxSIZE_AUTO);
+    const int bouton = m_boutonHistorique->GetBestSize().y;
+    m_texteAppris->SetSize(x, client.y * 44 / 100, largeur, std::max(1, client.y * 56 / 100 - bouton - 10),
+                           wxSIZE_AUTO);
+    m_boutonHistorique->SetSize(x, client.y - bouton - 4, largeur, bouton, wxSIZE_AUTO);
     MontreAppris();
+}
+
+FichePerso::~FichePerso() = default;
+
+void FichePerso::ActualiseDispositions() {
+    // Where the game writes it; beside the profiles before the first game.
+    std::string chemin = EcrivainHistorique().Chemin();
+    if (chemin.empty()) chemin = (RepertoireProfils() + "/" + FichierHistorique).ToStdString(wxConvFile);
+    if (!m_lecture) m_lecture = std::make_unique<TLectureHistorique>(chemin);
+    m_lecture->FixeChemin(chemin);
+    int classes[NbNiveaux][NbNiveaux];
+    const int total = m_lecture->Dispositions(Joueur2().nom, classes);
+    m_dispositions = PhraseDispositions(classes, total);
+    if (IsShown()) Refresh();
 }
 
 void FichePerso::MontreAppris() {
@@ -151,7 +184,12 @@ void FichePerso::MontreAppris() {
         m_texteAxes->Wrap(largeur);
     }
     const TPersonnalite& perso = Joueur2().luiMeme.personnalite;
-    const std::wstring appris =
-        Traduit(L"Type de grille préféré par le joueur") + L" (" + perso.Nom() + L")\n" + ResumeApprentissage(perso);
+    if (m_dispositions.empty()) ActualiseDispositions();
+    // Both halves of what the computer knows: what wins for the player, and
+    // what they lay out.
+    const std::wstring appris = Traduit(L"Type de grille préféré par le joueur") + L" (" + perso.Nom() + L")\n" +
+                                Traduit(L"Ce qui gagne pour ce joueur (sa fiche) :") + L" " +
+                                ResumeApprentissage(perso) + L"\n" + Traduit(L"Ce qu'il dispose (l'historique) :") +
+                                L" " + m_dispositions;
     if (m_texteAppris->GetValue() != appris) m_texteAppris->ChangeValue(appris);
 }

@@ -3,6 +3,9 @@
 #include <wx/msgdlg.h>
 
 #include "app/BoiteMessage.h"
+#include "app/JoueurRetenu.h"
+#include "app/MainFrame.h"
+#include "commands/Identifiants.h"
 #include "game/FenetreJeu.h"
 #include "game/Joueur.h"
 #include "game/PersonnalitesEnJeu.h"
@@ -10,6 +13,7 @@
 #include "personalities/BoiteJoueurs.h"
 #include "personalities/FichePerso.h"
 #include "personalities/ListePersonnalites.h"
+#include "personalities/NomJoueur.h"
 
 namespace {
 // The list entry that item `choix` of the box stands for, or -1 when there
@@ -40,6 +44,9 @@ bool Confirme(wxWindow* parent, const std::wstring& question, const wchar_t* act
 }
 
 void Bienvenue() { EcritJournal(Traduit(L"Bienvenue") + L" " + Joueur2().nom); }
+
+// The status line says it too: the log may be scrolled away.
+void EtatJoueur(const std::wstring& texte) { Fenetre().AfficheEtat(texte); }
 }  // namespace
 
 void FichePerso::RemplitListe() {
@@ -63,18 +70,57 @@ void FichePerso::OnChoixJoueur(wxCommandEvent&) {
     if (TListePersonnalites::Instance().Element(i).Nom() == Joueur2().nom) return;
     ChoisitJoueur2(i);
     Bienvenue();
+    ActualiseHistorique();
     if (IsShown()) Refresh();
 }
 
 void FichePerso::OnNouveauJoueur(wxCommandEvent&) {
-    // One more would make a profile the game refuses to read back.
-    if (TListePersonnalites::Instance().Taille() >= MaxJoueurs) {
-        BoiteMessage(this, Traduit(L"Impossible de créer un joueur de plus : la liste en compte déjà un million, le maximum."),
-                     Traduit(L"Personnalité"));
+    TListePersonnalites& liste = TListePersonnalites::Instance();
+    // The name as it is stored: blanks around it are no part of it.
+    const std::wstring nom = wxString(m_choixJoueur->GetValue()).Trim(true).Trim(false).ToStdWstring();
+    const TVerdictNom verdict = JugeNom(nom);
+    if (verdict != TVerdictNom::Bon) {
+        const std::wstring raison = Traduit(verdict == TVerdictNom::Vide
+                                                ? L"Un joueur a besoin d'un nom : tapez-le avant Entrée."
+                                                : L"Nom trop long : 14 caractères au plus.");
+        EcritJournal(raison);
+        EtatJoueur(raison);
         return;
     }
-    AjouteJoueur(m_choixJoueur->GetValue().ToStdWstring());
+    // A name already there is that player: chosen, never made twice.
+    int i = liste.Indice(nom);
+    if (i < 0) {
+        // One more would make a profile the game refuses to read back.
+        if (liste.Taille() >= MaxJoueurs) {
+            BoiteMessage(this, Traduit(L"Impossible de créer un joueur de plus : la liste en compte déjà un million, le maximum."),
+                         Traduit(L"Personnalité"));
+            return;
+        }
+        if (CreeJoueur(nom) != TAjoutJoueur::Ajoute) return;
+        i = liste.Indice(nom);
+        const std::wstring cree = AvecNoms(Traduit(L"Joueur %s créé"), {nom});
+        EcritJournal(cree);
+        EtatJoueur(cree);
+    }
+    if (i >= 1 && liste.Element(i).Nom() != Joueur2().nom) {
+        ChoisitJoueur2(i);
+        Bienvenue();
+    }
     RemplitListe();
+    ActualiseHistorique();
+    if (IsShown()) Refresh();
+}
+
+void FichePerso::ActualiseHistorique() {
+    // The next start gives the card back to this player.
+    RetientJoueur(Joueur2().nom);
+    if (auto* principale = dynamic_cast<MainFrame*>(GetParent())) principale->ActualiseHistorique();
+}
+
+void FichePerso::OnHistorique(wxCommandEvent&) {
+    // The Outils menu's command, from the card.
+    wxCommandEvent commande(wxEVT_MENU, ID_HISTORIQUE);
+    if (GetParent()) GetParent()->GetEventHandler()->ProcessEvent(commande);
 }
 
 void FichePerso::OnSupprimeJoueur(wxCommandEvent&) {
@@ -93,6 +139,7 @@ void FichePerso::OnSupprimeJoueur(wxCommandEvent&) {
     SupprimeJoueur(i);
     RemplitListe();
     Bienvenue();
+    ActualiseHistorique();
     if (IsShown()) Refresh();
 }
 

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <thread>
 
+#include "i18n/Dictionnaire.h"
 #include "i18n/Utf8.h"
 #include "personalities/VfsHistorique.h"
 
@@ -52,6 +53,30 @@ int64_t Pragma(TBaseSqlite& base, const char* sql, bool& ok) {
     return ok ? r.Entier(0) : 0;
 }
 }  // namespace
+
+std::wstring RaisonEchecHistorique(int code) {
+    const wchar_t* raison = L"erreur d'écriture";
+    switch (code & 0xFF) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_EMPTY:
+        case SQLITE_ERROR:  // a table or a column of ours missing
+            raison = L"il est endommagé ou n'est pas un historique de ce jeu";
+            break;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH: raison = L"il ne peut pas être écrit ici"; break;
+        case SQLITE_FULL: raison = L"le disque est plein"; break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: raison = L"un autre programme le garde trop longtemps"; break;
+        default:
+            if (code == SQLITE_IOERR_WRITE || code == SQLITE_IOERR_FSYNC || code == SQLITE_IOERR_TRUNCATE)
+                raison = L"le disque refuse l'écriture";
+            break;
+    }
+    return Traduit(raison);
+}
 
 THistorique::THistorique() { base_.FixeVfs(VfsHistorique()); }
 

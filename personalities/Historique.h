@@ -33,6 +33,10 @@ struct TPartieJouee {
     int attenduCompacite = -1, attenduMarginalite = -1;  // -1: the computer expected nothing
 };
 
+// Why the history could not be kept or read, in the current language, from
+// SQLite's code.
+std::wstring RaisonEchecHistorique(int code);
+
 // The present time in the form of `quand`.
 std::string MaintenantUtc();
 

@@ -42,6 +42,10 @@ set(QUELMOR_SERIE
     GestesConstruction.CtrlHCompleteUneFlotteEntameeAutourDeSesBateaux
     GestesConstruction.EntreeNeDonneAucuneReponseLesTouchesDesBoutonsOui
     GestesConstruction.LesLignesDUnGesteTiennentALaPremiereTailleDeLaFenetre
+    PageHistorique.LesCourbesSeDessinentEtLaPhraseEtLaListeSuiventLaBase
+    PageHistorique.SansBaseOuAvecUneBaseCasseeLaPageEstVideAvecUnMotSansBoite
+    FichePlace.UnDoubleClicSurUneCaseAjouteDeux
+    FichePlace.TaperUnNomNeFaitRienDireAGtk
 )
 # The re-entrance runs and the window's series take most of the time: each
 # in a process of its own, started first rather than keeping the whole run

@@ -67,6 +67,9 @@ public:
 
     void OnPaint(wxPaintEvent& event);
     void OnClic(wxMouseEvent& event);
+    // The toolkit turns the second of two quick presses into a double click:
+    // on a chart it counts as the click it is.
+    void OnDoubleClic(wxMouseEvent& event);
     // Whole ships on the construction grid: a press starts a gesture, the
     // moves and the release go to it (game/GesteConstruction.h). True when
     // the press was taken for one.

@@ -6,6 +6,7 @@
 
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/settings.h>
 
 #include "app/Apparence.h"
 #include "personalities/Personnalite.h"
@@ -38,17 +39,22 @@ void Tgraphique::DessineCellule(wxDC& dc, int colonne, int ligne) {
     const wxRealPoint coin = CoinCase(colonne, ligne);
     DessineCarre(dc, coin, TailleCase(), CouleurNiveau(NiveauCellule(*m_personnalite, colonne, ligne)));
 
-    // The value in the cell's lower half, the centre left to the colour.
+    // The value in the cell's middle, in the toolkit's own font as the log
+    // is, smaller only where the cell is too small for it.
     const wxPoint a = PlateauVersEcran(coin);
     const wxPoint b = PlateauVersEcran(coin + wxRealPoint(TailleCase(), TailleCase()));
-    const int hauteur = (b.y - a.y) / 2 - 2;
+    const int hauteur = b.y - a.y - 4;
     if (hauteur < 8 || b.x - a.x < 12) return;  // too small to be read
-    wxFont police = dc.GetFont().IsOk() ? dc.GetFont() : *wxNORMAL_FONT;
-    police.SetPixelSize(wxSize(0, std::min(hauteur, 16)));
+    wxFont police = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     dc.SetFont(police);
     dc.SetTextForeground(*wxBLACK);
     const wxString texte = TexteValeur(m_personnalite->preference[colonne][ligne]);
-    const wxSize t = dc.GetTextExtent(texte);
-    if (t.x > b.x - a.x - 2) return;
-    dc.DrawText(texte, (a.x + b.x - t.x) / 2, (a.y + b.y) / 2 + 2);
+    wxSize t = dc.GetTextExtent(texte);
+    if (t.y > hauteur || t.x > b.x - a.x - 4) {
+        police.SetPixelSize(wxSize(0, std::min(hauteur, t.y * (b.x - a.x - 4) / std::max(1, t.x))));
+        dc.SetFont(police);
+        t = dc.GetTextExtent(texte);
+        if (t.x > b.x - a.x - 2 || t.y > hauteur + 4) return;
+    }
+    dc.DrawText(texte, (a.x + b.x - t.x) / 2, (a.y + b.y - t.y) / 2);
 }

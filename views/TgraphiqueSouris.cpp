@@ -33,13 +33,19 @@ wxPoint Tgraphique::EcranVersCase(int x, int y) const {
     return wxPoint(Borne((bx - BiseauPlateau) / s, m_cote), Borne((by - BiseauPlateau) / s, m_cote));
 }
 
+void Tgraphique::OnDoubleClic(wxMouseEvent& event) {
+    // Only charts: on a grid the second press means nothing more.
+    if (m_graphe) OnClic(event);
+}
+
 void Tgraphique::OnClic(wxMouseEvent& event) {
     if (GesteSouris(event)) return;
     const wxPoint p = EcranVersCase(event.GetX(), event.GetY());
     const int colonne = p.x, ligne = p.y;
     if (m_graphe) {
         if (colonne < NbNiveaux && ligne < NbNiveaux) {
-            const float delta = event.GetEventType() == wxEVT_RIGHT_DOWN ? -1.0f : 1.0f;
+            const bool droit = event.GetEventType() == wxEVT_RIGHT_DOWN || event.GetEventType() == wxEVT_RIGHT_DCLICK;
+            const float delta = droit ? -1.0f : 1.0f;
             ModifiePreference(m_machine ? Joueur1() : Joueur2(), colonne, ligne, delta);
             // The card's sentences say what the record now means.
             if (GetParent()) GetParent()->Refresh(false);

@@ -7,6 +7,7 @@
 
 #include "PartieEtat.h"
 #include "game/LeconPartie.h"
+#include "ai/Expert.h"
 #include "game/LigneEtat.h"
 #include "game/Partie.h"
 #include "model/Tir.h"
@@ -284,6 +285,26 @@ TEST_F(LigneEtat, LaFinDitQuiGagneEtPourquoi) {
     EXPECT_EQ(vue_.montree, nullptr);
 }
 
+TEST_F(LigneEtat, ContreLExpertLaLigneEtLaBoiteDeFinLeDisent) {
+    const bool avant = AdversaireExpert();
+    for (bool expert : {false, true}) {
+        SCOPED_TRACE(expert);
+        AdversaireExpert() = expert;
+        const std::wstring niveau = L" \u2014 contre l'adversaire expert";
+        EtatAVousDeJouer();
+        EXPECT_EQ(Finit(Etat(), niveau), expert) << Etat();
+        TCase c;
+        c.colonne = 2;
+        c.ligne = 3;
+        EtatTirMachine(c);
+        EXPECT_EQ(Finit(Etat(), niveau), expert) << Etat();
+        const std::wstring fin = L"Partie jouée contre l'adversaire expert.";
+        EXPECT_EQ(Finit(TexteBoiteFin(Joueur1(), L""), fin), expert);
+        EXPECT_EQ(Finit(TexteBoiteFin(Joueur2(), L"Tricheur!"), fin), expert);
+    }
+    AdversaireExpert() = avant;
+}
+
 TEST_F(LigneEtat, UnePartieMachineDitQuiJoueEtQuiGagneSansBoiteDeFin) {
     modeHumain = false;
     modeSerie = false;
@@ -291,7 +312,7 @@ TEST_F(LigneEtat, UnePartieMachineDitQuiJoueEtQuiGagneSansBoiteDeFin) {
     ASSERT_FALSE(partieEnCours);
     ASSERT_GE(fenetre_.etats.size(), 2u);
     EXPECT_EQ(fenetre_.etats[fenetre_.etats.size() - 2],
-              L"Partie en cours : Machine1 contre Machine2");
+              L"Partie en cours : Machine1 contre Machine2 \u2014 elle apprend aux fiches de Machine1 et de Machine2");
     EXPECT_TRUE(Finit(Etat(), L"est coulée" + Lancer)) << Etat();
     EXPECT_TRUE(fenetre_.annoncesFin.empty());
     TDictionnaire::LangueCourante() = TLangue::Anglais;

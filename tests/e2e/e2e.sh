@@ -652,6 +652,10 @@ scenario_commandes() {
     xdotool key Return
     attend 10 journal_contient "Bienvenue Corsaire" \
         || { echec "no \"Bienvenue Corsaire\" in the log after choosing the new player"; return 1; }
+    # The main window stepped right to leave the card its place beside it:
+    # its tools are where it stands now.
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    WX=$X WY=$Y
     outil personnalite
     attend 10 fiche_cachee || { echec "the card does not hide"; return 1; }
 
@@ -659,6 +663,11 @@ scenario_commandes() {
     etape "$ETAPE"
     choisit_mode 3
     xdotool windowfocus "$WID" key ctrl+n
+    # Corsaire is chosen: the game asks first whose record the machines
+    # teach; Enter plays under the house's Machine2.
+    attend 20 boite_ouverte "Qui apprend \?" || { echec "no question whose record learns"; return 1; }
+    xdotool windowfocus "$(boite "Qui apprend \?")" key Return
+    attend 10 boite_fermee "Qui apprend \?" || { echec "the question does not close on Enter"; return 1; }
     attend 90 boite_ouverte "Fin de partie" || { echec "no \"Fin de partie\" box"; return 1; }
     ferme_boite "Fin de partie" || { echec "the \"Fin de partie\" box does not close"; return 1; }
     attend 10 journal_finit_par "* gagne" || { echec "the log does not end with a winner"; return 1; }
@@ -730,6 +739,34 @@ scenario_image() {
     import -silent -window "$WID" "${QUELMOR_E2E_IMAGE:-partie.png}" \
         || { echec "cannot save the picture"; return 1; }
     etape "  picture after $REPONSES answers: ${QUELMOR_E2E_IMAGE:-partie.png}"
+}
+
+# The expert level learns a player who keeps a fleet: the second game with
+# the same fleet, it shoots only at its ships. Each game's row is in the
+# history beside the profiles.
+scenario_habitudes() {
+    ETAPE="start at the expert level"
+    etape "$ETAPE"
+    mkdir -p "$TRAVAIL/maison/donnees/quelmor"
+    echo expert >"$TRAVAIL/maison/donnees/quelmor/niveau"
+    demarre fr_FR.UTF-8 || return 1
+    local partie premiere=0
+    for partie in 1 2; do
+        lance_avec_flotte || return 1
+        ETAPE="game $partie with the same fleet"
+        etape "$ETAPE"
+        joue_partie reponse_vraie || return 1
+        [ "$FIN" = gagne ] || { echec "a message box opened during a game answered truthfully"; return 1; }
+        etape "  the computer shot $REPONSES times: $(derniere_ligne)"
+        [ "$partie" = 1 ] && premiere=$REPONSES
+    done
+    # Its 20 squares, and at most a miss or two to rule out nothing else.
+    [ "$REPONSES" -le 22 ] && [[ "$(derniere_ligne)" == "Machine1 gagne" ]] \
+        || { echec "the expert needed $REPONSES shots against the fleet it saw in the last game ($premiere then)"; return 1; }
+    if [ -n "${QUELMOR_E2E_IMAGE:-}" ]; then import -silent -window "$WID" "$QUELMOR_E2E_IMAGE"; fi
+    local base="$TRAVAIL/maison/donnees/quelmor/historique.sqlite" lignes
+    lignes=$(sqlite3 "$base" "SELECT count(*) FROM parties WHERE mode = 0 AND niveau = 1" 2>&1)
+    [ "$lignes" = 2 ] || { echec "the history holds \"$lignes\" games against the expert instead of 2"; return 1; }
 }
 
 AIDE=""

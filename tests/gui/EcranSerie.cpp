@@ -181,7 +181,9 @@ TEST_F(EcranSerie, UnePartieSeuleEntreOrdinateursSeMontreEnCoursElleAussi) {
         pendant = Regarde(true, attendu);
     });
     ASSERT_TRUE(vu);
-    EXPECT_EQ(attendu, L"Partie en cours : Machine1 contre Machine2");
+    // Who plays, and whose records learn from the game.
+    EXPECT_EQ(attendu, L"Partie en cours : Machine1 contre Machine2 \u2014 elle apprend aux fiches de Machine1 et de "
+                       L"Machine2");
     EXPECT_EQ(pendant.etat, attendu);
     AttendsEnJeu(pendant, "during the game");
     AttendsArret(Regarde(false, TexteLigneEtat()), "after");

@@ -2,6 +2,7 @@
 // languages, and its state kept between two runs of the window.
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/toolbar.h>
 
 #include <filesystem>
 
@@ -63,6 +64,31 @@ TEST_F(FenetreTest, AdversaireExpertSAnnonceSurLaBarreDEtat) {
         << etat->GetStatusText(0);
     Commande(ID_FRANCAIS);
     ASSERT_TRUE(Repeint());
+}
+
+// The level in sight: a toggle on the toolbar beside the menu item, the two
+// always showing one state, whichever the player used.
+TEST_F(FenetreTest, AdversaireExpertABasculeSurLaBarreDOutils) {
+    MainFrame& f = Principale();
+    wxToolBar* outils = f.GetToolBar();
+    wxToolBarToolBase* outil = outils->FindById(ID_EXPERT);
+    ASSERT_NE(outil, nullptr);
+    EXPECT_EQ(outil->GetKind(), wxITEM_CHECK);
+    EXPECT_FALSE(outil->IsToggled());
+    // A click on the tool, as the toolkit gives it: toggled, then the command.
+    for (bool etat : {true, false}) {
+        SCOPED_TRACE(etat);
+        outils->ToggleTool(ID_EXPERT, etat);
+        ClicOutil(ID_EXPERT);
+        EXPECT_EQ(AdversaireExpert(), etat);
+        EXPECT_EQ(f.GetMenuBar()->IsChecked(ID_EXPERT), etat);
+    }
+    // The menu item moves the tool too.
+    Clique(true);
+    EXPECT_TRUE(outils->GetToolState(ID_EXPERT));
+    Clique(false);
+    EXPECT_FALSE(outils->GetToolState(ID_EXPERT));
+    std::filesystem::remove((RepertoireProfils() + "/" + FichierNiveau).ToStdString(wxConvFile));
 }
 
 TEST_F(FenetreTest, AdversaireExpertGardeSonEtatAuRedemarrage) {

@@ -48,6 +48,8 @@ const Menu menus[] = {
       {ID_REFAIRE, L"Refaire\tCtrl+Shift+Z", L"Refaire", wxITEM_NORMAL},
       {wxID_SEPARATOR, L"", L"", wxITEM_SEPARATOR},
       {ID_PERSONNALITE, L"&Personnalité", L"personnalité", wxITEM_NORMAL},
+      {ID_HISTORIQUE, L"&Historique des parties", L"Les parties du joueur choisi : courbes, classes de flottes, liste",
+       wxITEM_NORMAL},
       {wxID_SEPARATOR, L"", L"", wxITEM_SEPARATOR},
       {ID_EXPERT, L"Adversaire expert",
        L"L'ordinateur vise avec tout ce qu'il a appris de votre façon de disposer la flotte ; "
@@ -89,6 +91,8 @@ const Outil outils[] = {
     {ID_ESPAGNOL, L"español", L"español", wxITEM_RADIO},
     {wxID_SEPARATOR, L"", L"", wxITEM_SEPARATOR},
     {ID_PERSONNALITE, L"Personnalité", L"Personnalité", wxITEM_NORMAL},
+    // The opponent's level in sight.
+    {ID_EXPERT, L"Adversaire expert", L"Adversaire expert", wxITEM_CHECK},
     {wxID_SEPARATOR, L"", L"", wxITEM_SEPARATOR},
     {ID_AIDE, L"Aide", L"Aide", wxITEM_NORMAL},
     {wxID_SEPARATOR, L"", L"", wxITEM_SEPARATOR},

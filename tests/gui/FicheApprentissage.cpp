@@ -40,9 +40,10 @@ wxRect Cellule(const wxImage& image, int c, int m) {
     return wxRect(x0, y0, x1 - x0, y1 - y0);
 }
 
+// The cell's colour, read across its middle above the value centred in it.
 wxColour Centre(const wxImage& image, int c, int m) {
     const wxRect r = Cellule(image, c, m);
-    const int x = r.x + r.width / 2, y = r.y + r.height / 2;
+    const int x = r.x + r.width / 2, y = r.y + r.height / 8 + 1;
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 

@@ -11,6 +11,7 @@
 #include "app/AnnonceLecture.h"
 #include "i18n/Dictionnaire.h"
 #include "personalities/AppelsFichiers.h"
+#include "game/PersonnalitesEnJeu.h"
 #include "tests/gui/FicheOutils.h"
 
 namespace essais_fiche_choix_joueur {
@@ -104,8 +105,17 @@ TEST_F(ChoixJoueur, CreerEtSupprimerAuClavierGardentLaBoiteEtLaListeEnAccord) {
     Touche(WXK_RETURN);
     EXPECT_EQ(Noms(), (std::vector<std::wstring>{L"Machine1", L"Machine2", L"Zoé", L"Yann"}));
     EXPECT_EQ(Articles(), (std::vector<wxString>{"Machine2", L"Zoé", "Yann"}));
-    EXPECT_EQ(boite->GetSelection(), 0) << "still Machine2";
-    EXPECT_EQ(boite->GetValue(), "Machine2");
+    // The new player is chosen, and the box shows it.
+    EXPECT_EQ(boite->GetSelection(), 2);
+    EXPECT_EQ(boite->GetValue(), "Yann");
+    EXPECT_EQ(Joueur2().nom, L"Yann");
+    EXPECT_TRUE(Journal().Contains("Joueur Yann créé")) << Journal();
+    // No more than fourteen characters can be typed.
+    boite->SetText(wxEmptyString);
+    Texte("Abcdefghijklmnopqrst");
+    EXPECT_EQ(boite->GetValue(), "Abcdefghijklmn");
+    ChoisitJoueur2(1);
+    Fiche().RemplitListe();
 
     // Typed and picked in the list with the arrows, then deleted.
     boite->SetText(wxEmptyString);

@@ -139,7 +139,9 @@ TEST_F(FichiersTest, OuvrirUnFichierLeChargeEtRemplitLaFicheMontree) {
     EXPECT_EQ(Fiche().m_choixJoueur->GetSelection(), 0);
     EXPECT_EQ(f.m_repertoire, dossier_);
     EXPECT_EQ(f.m_fichier, "club.qelmor");
-    EXPECT_EQ(Journal(), "");
+    // Said in the log: the file, how many players it holds, who plays now.
+    EXPECT_EQ(Journal(), "Fichier ouvert : " + dossier_ + "/club.qelmor, 3 joueurs ; joueur choisi : " +
+                             wxString(L"Zoé") + "\n");
 }
 
 TEST_F(FichiersTest, EnregistrerSousPuisEnregistrerEcriventLeMemeFichier) {

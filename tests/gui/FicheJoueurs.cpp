@@ -85,26 +85,45 @@ TEST_F(FicheTest, ChoisirUnJoueurLuiDonneLeCampDeux) {
 TEST_F(FicheTest, EntreeAjouteUnNomNouveauEnFinDeListe) {
     Liste({L"Machine1", L"Machine2"});
     Fiche().RemplitListe();
+    Journal();
     const struct {
         const wchar_t* tape;
         std::vector<std::wstring> noms;
+        const wchar_t* choisi;  // the human's side after Enter
+        const wchar_t* dit;     // what the log says
     } cas[] = {
-        {L"Léa", {L"Machine1", L"Machine2", L"Léa"}},
-        {L"Léa", {L"Machine1", L"Machine2", L"Léa"}},
-        {L"Machine2", {L"Machine1", L"Machine2", L"Léa"}},
-        // Stored trimmed, so a trailing blank never finds its own entry.
-        {L"Léa ", {L"Machine1", L"Machine2", L"Léa", L"Léa"}},
-        {L"Léa ", {L"Machine1", L"Machine2", L"Léa", L"Léa", L"Léa"}},
+        // A new name is appended at the end, chosen, and said.
+        {L"Léa", {L"Machine1", L"Machine2", L"Léa"}, L"Léa", L"Joueur Léa créé"},
+        // A name already there is that player: chosen, never made twice.
+        {L"Machine2", {L"Machine1", L"Machine2", L"Léa"}, L"Machine2", L"Bienvenue Machine2"},
+        {L"Léa", {L"Machine1", L"Machine2", L"Léa"}, L"Léa", L"Bienvenue Léa"},
+        // Blanks around a name are no part of it.
+        {L"  Machine2 ", {L"Machine1", L"Machine2", L"Léa"}, L"Machine2", L"Bienvenue Machine2"},
+        // Refused, with the reason: no name, a name of blanks, too long a name.
+        {L"", {L"Machine1", L"Machine2", L"Léa"}, L"Machine2", L"Un joueur a besoin d'un nom"},
+        {L"    ", {L"Machine1", L"Machine2", L"Léa"}, L"Machine2", L"Un joueur a besoin d'un nom"},
+        // Set past the field's limit (the field itself takes no more than
+        // fourteen): nobody is made of it (the reason is the names' test's).
+        {L"Abcdefghijklmno", {L"Machine1", L"Machine2", L"Léa"}, L"Machine2", L""},
+        // Fourteen characters fit.
+        {L"Abcdefghijklmn", {L"Machine1", L"Machine2", L"Léa", L"Abcdefghijklmn"}, L"Abcdefghijklmn",
+         L"Joueur Abcdefghijklmn créé"},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(c.tape);
+        SCOPED_TRACE(wxString(c.tape).utf8_string());
+        Journal();
+        Principale().m_journal->Clear();
         Tape(c.tape);
         EXPECT_EQ(Noms(), c.noms);
         EXPECT_EQ(Articles().size(), c.noms.size() - 1);
         EXPECT_EQ(Articles().back(), c.noms.back());
-        EXPECT_EQ(Fiche().m_choixJoueur->GetSelection(), 0) << "still Machine2";
+        EXPECT_EQ(Joueur2().nom, c.choisi);
+        // A good name: the box shows who is chosen.
+        if (wxString(c.dit).StartsWith("Joueur") || wxString(c.dit).StartsWith("Bienvenue")) {
+            EXPECT_EQ(Fiche().m_choixJoueur->GetValue(), c.choisi);
+        }
+        EXPECT_TRUE(Journal().Contains(c.dit)) << Journal();
     }
-    EXPECT_EQ(Joueur2().nom, L"Machine2");
 }
 
 TEST_F(FicheTest, SupprimerNeRetireQueLeJoueurDeuxEtJamaisSousTroisEntrees) {

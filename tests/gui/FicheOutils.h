@@ -8,6 +8,7 @@
 #include <wx/button.h>
 
 #include "app/MainFrame.h"
+#include "app/Repertoires.h"
 #include "commands/Identifiants.h"
 #include "game/Joueur.h"
 #include "personalities/BoiteJoueurs.h"
@@ -41,6 +42,8 @@ protected:
             cotes[i]->luiMeme.personnalite = camps_[i].propre;
             cotes[i]->adversaire.personnalite = camps_[i].adverse;
         }
+        // The player kept for the next start is this test's own.
+        wxRemoveFile(RepertoireProfils() + "/joueur");
         MainFrame& f = Principale();
         f.m_repertoire = repertoire_;
         f.m_fichier = fichier_;

@@ -14,10 +14,11 @@ namespace essais_vues_graphe {
 const wxColour Gris(128, 128, 128), Argent(192, 192, 192), Creme(255, 251, 240),
     Jaune(255, 255, 0), Vert(0, 255, 0), Rouge(255, 0, 0);
 
-// Centre of chart cell (c, m) on a view of `taille` pixels.
+// A point of chart cell (c, m) on a view of `taille` pixels where its
+// colour shows: across its middle, above the value written in its centre.
 wxPoint CentreCellule(int c, int m, int taille) {
     return wxPoint(PixelPlateau(200 + (c + 0.5) * 1920, taille),
-                   PixelPlateau(200 + (m + 0.5) * 1920, taille));
+                   PixelPlateau(200 + (m + 0.12) * 1920, taille));
 }
 
 wxColour Cellule(const wxImage& image, int c, int m) {

@@ -19,6 +19,11 @@ wxPoint CentreCellule(int c, int m, int taille) {
                    PixelPlateau(200 + (m + 0.5) * 1920, taille));
 }
 
+// Where the cell's colour shows: above the value written in its centre.
+wxPoint FondCellule(int c, int m, int taille) {
+    return wxPoint(PixelPlateau(200 + (c + 0.5) * 1920, taille), PixelPlateau(200 + (m + 0.12) * 1920, taille));
+}
+
 TEST(Souris, UnClicDonneLaCaseSousLeCurseur) {
     struct Cas {
         int cote, taille, x, y, colonne, ligne;
@@ -116,7 +121,7 @@ TEST_F(GrapheClic, UnClicRecolorieToutLeGraphe) {
     Tgraphique* vue = Graphe(false);
     const wxColour gris = Tgraphique::CouleurNiveau(0), rouge = Tgraphique::CouleurNiveau(5);
     auto couleur = [&](const wxImage& image, int c, int m) {
-        const wxPoint p = CentreCellule(c, m, 250);
+        const wxPoint p = FondCellule(c, m, 250);
         return Pixel(image, p.x, p.y);
     };
     Clique(*vue, wxEVT_LEFT_DOWN, wxPoint(1, 1));  // the margin: cell (0, 0)

@@ -9,11 +9,14 @@ const char* const UsageSim =
     "                   [--profile FILE] [--save FILE] [--lang fr|en|es] [--log] [--csv FILE]\n"
     "                   [--level normal|expert] [--reinforce never|always|turn[,never|always|turn]]\n"
     "                   [--series N] [--history FILE]\n"
+    "       quelmor-sim --history FILE --export-csv NAME\n"
     "  --series N  N independent series of --games games each, from the same records,\n"
     "              seeded from --seed and their number: each series' figures, their mean\n"
     "              and the spread between them (not with --save or --csv)\n"
     "  --history FILE  each game's row added to this history database (made if missing),\n"
-    "              as the window keeps historique.sqlite beside the profiles\n";
+    "              as the window keeps historique.sqlite beside the profiles\n"
+    "  --export-csv NAME  player NAME's games of the history FILE as CSV on\n"
+    "              standard output; nothing is played\n";
 
 namespace {
 bool Entier(const std::string& texte, long long bas, long long haut, long long& valeur) {

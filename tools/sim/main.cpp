@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Arret.h"
+#include "ExportHistorique.h"
 #include "FenetreSim.h"
 #include "Niveau.h"
 #include "Options.h"
@@ -130,6 +131,7 @@ std::vector<double> EnDouble(const std::vector<float>& v) { return std::vector<d
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (ExportDemande(argc, argv)) return ExporteHistorique(argc, argv);
     TOptions o;
     std::string erreur;
     bool aide = false;

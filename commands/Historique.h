@@ -1,0 +1,6 @@
+// The Outils menu's item that opens the History page.
+#pragma once
+
+class wxMenu;
+
+void AjouteArticleHistorique(wxMenu* outils);
