@@ -1,9 +1,9 @@
-// Loads the help module (help/ModuleAide.h) the first time the help is asked
+// Loads the help module (commands/ModuleAide.h) the first time the help is asked
 // for, and keeps it to the end.
 #pragma once
 #include <string>
 
-#include "help/ModuleAide.h"
+#include "commands/ModuleAide.h"
 
 struct TModuleAide {
     TCreeAide cree = nullptr;

@@ -11,7 +11,7 @@ file(GLOB quelmor_entetes_coeur RELATIVE ${QUELMOR_RACINE} CONFIGURE_DEPENDS
 list(REMOVE_ITEM quelmor_entetes_coeur ${QUELMOR_ENTETES_FENETRES_COEUR})
 file(GLOB quelmor_entetes_fenetres RELATIVE ${QUELMOR_RACINE} CONFIGURE_DEPENDS
   ${QUELMOR_RACINE}/app/*.h ${QUELMOR_RACINE}/views/*.h ${QUELMOR_RACINE}/commands/*.h
-  ${QUELMOR_RACINE}/help/*.h)
+)
 list(APPEND quelmor_entetes_fenetres ${QUELMOR_ENTETES_FENETRES_COEUR})
 
 # quelmor_entetes_seules(TARGET LIBRARY HEADERS...): the units of HEADERS,

@@ -1,10 +1,10 @@
 // The help module itself (see ModuleAide.h).
-#include "help/ModuleAide.h"
+#include "commands/ModuleAide.h"
 
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 
-#include "help/ControleurAide.h"
+#include "commands/ControleurAide.h"
 
 #define QUELMOR_EXPORTE __attribute__((visibility("default")))
 
