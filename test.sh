@@ -10,7 +10,14 @@ cd "$(dirname "$0")"
 . scripts/dependances.sh
 installe_paquets "${PAQUETS_CONSTRUCTION[@]}" "${PAQUETS_TESTS[@]}"
 
-jobs=$(nproc)
+# JOBS=N ./test.sh keeps to N cores (every core by default), so that two
+# runs on a shared machine do not each take them all.
+jobs=${JOBS:-$(nproc)}
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "test.sh: JOBS=$jobs is not a number of cores" >&2; exit 2; }
+# The tests of a suite run in an order drawn from this seed, the sanitizer
+# pass from the next one: a test that needs another before it fails.
+# QUELMOR_GRAINE_ORDRE=N ./test.sh tries other orders.
+graine_ordre=${QUELMOR_GRAINE_ORDRE:-1}
 # The window tests run side by side on one virtual display; without
 # -noreset the server resets whenever its last client leaves, and a test
 # connecting just then finds no display.
@@ -77,7 +84,7 @@ duree "build"
 
 echo "== Tests"
 debut=$SECONDS
-(cd build-test && "${ecran[@]}" ctest --output-on-failure -j"$essais_a_la_fois")
+(cd build-test && QUELMOR_GRAINE_ORDRE=$graine_ordre "${ecran[@]}" ctest --output-on-failure -j"$essais_a_la_fois")
 duree "tests"
 
 echo "== End to end, with real input on the installed program"
@@ -91,6 +98,7 @@ debut=$SECONDS
 # Leaks are looked for in the core tests only (set on them by the build):
 # the toolkit keeps allocations of its own until the program ends.
 (cd build-asan &&
+    QUELMOR_GRAINE_ORDRE=$((graine_ordre % 99999 + 1)) \
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "${ecran[@]}" ctest --output-on-failure -j"$essais_a_la_fois")
 duree "sanitizer tests"

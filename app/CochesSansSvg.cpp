@@ -19,13 +19,15 @@ F Fonction(const char* nom) {
 }
 
 const char* const Dossier = "/org/gtk/libgtk/theme/Adwaita/assets/";
-// The theme's own rules for the marks of radio buttons, the PNG picture in
-// place of the SVG one; the toolbar's radio tools hide their marks, but
-// their style is worked out all the same. Nowhere else: the PNG pictures
-// are drawn at the radio buttons' size, and a menu's marks are larger.
+// The theme's own rules for the marks of radio buttons and of the menus'
+// check and radio items, the PNG picture in place of the SVG one; the
+// toolbar's radio tools hide their marks, but their style is worked out all
+// the same. The theme draws all of them at 14 pixels, the PNG pictures' size.
 const char* const Marques[][2] = {
-    {"radiobutton radio:checked, toolbar radio:checked", "bullet"},
-    {"radiobutton radio:indeterminate, toolbar radio:indeterminate", "dash"}};
+    {"radiobutton radio:checked, toolbar radio:checked, menu menuitem radio:checked", "bullet"},
+    {"radiobutton radio:indeterminate, toolbar radio:indeterminate, menu menuitem radio:indeterminate, "
+     "menu menuitem check:indeterminate", "dash"},
+    {"menu menuitem check:checked", "check"}};
 
 bool ThemeParDefaut(void* reglages) {
     if (const char* impose = std::getenv("GTK_THEME"))

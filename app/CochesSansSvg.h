@@ -1,10 +1,10 @@
-// GTK's default theme draws the marks of checked radio buttons from SVG
-// pictures, and the first one shown (the window's radio boxes) loads the
-// SVG library with its XML and Unicode libraries: about 8 MiB, a sixth of
-// the game's memory at start, for one little dot. The theme carries the
-// same marks as pictures drawn at the radio buttons' size, to the same
-// pixels at the normal scale: the game points the theme at those instead.
-// A menu's marks still come from the SVG pictures, loaded when one shows.
+// GTK's default theme draws the marks of checked radio buttons and menu
+// items from SVG pictures, and the first one shown (the window's radio
+// boxes, then the Outils and Mode menus) loads the SVG library with its XML
+// and Unicode libraries: about 8 MiB, a sixth of the game's memory, for a
+// few little marks. The theme carries the same marks as pictures drawn at
+// their size (14 pixels, for radio buttons and menu items alike), to the
+// same pixels at the normal scale: the game points the theme at those.
 #pragma once
 
 // Once the toolkit has started and before the first radio button. Does

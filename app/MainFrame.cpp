@@ -3,7 +3,6 @@
 #include <wx/button.h>
 #include <wx/event.h>
 #include <wx/filefn.h>
-#include <wx/html/helpctrl.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
@@ -12,6 +11,7 @@
 #include <utility>
 
 #include "app/Apparence.h"
+#include "app/ChargeurAide.h"
 #include "app/PourMille.h"
 #include "app/Repertoires.h"
 #include "app/TailleAvantAffichage.h"
@@ -53,8 +53,7 @@ MainFrame::MainFrame()
         DetacheVues();
         fenetrePrincipale = nullptr;
         FixeFenetre(nullptr);
-        delete m_aide;
-        m_aide = nullptr;
+        DetruitAide(m_aide);
         throw;
     }
 }
@@ -171,8 +170,7 @@ MainFrame::~MainFrame() {
     }
     DetacheVues();
     TermineHistorique();
-    delete m_aide;  // closes its help window, a child of this one
-    m_aide = nullptr;
+    DetruitAide(m_aide);  // closes its help window, a child of this one
 }
 
 void MainFrame::DetacheVues() {

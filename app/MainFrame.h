@@ -42,7 +42,8 @@ public:
     FichePerso& Fiche();
     // The History page, built when first asked for.
     FenetreHistorique& Historique();
-    wxHtmlHelpController& Aide();
+    // The help is null when its module cannot be loaded; `raison` says why.
+    wxHtmlHelpController* Aide(std::wstring& raison);
 
     // Log
     void EcritJournal(const wxString& texte);

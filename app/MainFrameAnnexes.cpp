@@ -5,11 +5,10 @@
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
-#include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/sysopt.h>
 
-#include "app/ControleurAide.h"
+#include "app/ChargeurAide.h"
 #include "app/MainFrame.h"
 #include "commands/APropos.h"
 #include "game/Joueur.h"
@@ -53,17 +52,16 @@ FichePerso& MainFrame::Fiche() {
     return *m_fiche;
 }
 
-wxHtmlHelpController& MainFrame::Aide() {
+wxHtmlHelpController* MainFrame::Aide(std::wstring& raison) {
     if (!m_aide) {
+        const TModuleAide* module = ModuleAide(raison);
+        if (!module) return nullptr;
         AjouteLecteurArchives();
         AjouteLecteurPng();
         // The help pages are HTML whatever the system's MIME table says of
         // their extension (some map .htm to XHTML, which the help shows as text).
         wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
-        m_aide = new TControleurAide(wxHF_DEFAULT_STYLE, this);
-        m_aide->Initialize(m_repertoireRessources + "/" + "quelmorfrahlp.zip");
-        m_aide->AddBook(wxFileName(m_repertoireRessources + "/" + "quelmorenghlp.zip"), false);
-        m_aide->AddBook(wxFileName(m_repertoireRessources + "/" + "quelmoresphlp.zip"), false);
+        m_aide = module->cree(this, m_repertoireRessources);
     }
-    return *m_aide;
+    return m_aide;
 }

@@ -2,7 +2,7 @@
 # configured and again as a test (quelmor_coeur_sans_fenetre), so that a file
 # added or changed since is caught too:
 #  - every source file of the game's folders is listed in exactly one of the
-#    two libraries (the program's main aside);
+#    two libraries or the help's module (the program's main aside);
 #  - no core file, source or header, includes a toolkit header, a header of
 #    the window's folders, or a window header living in a core folder.
 # Included with the lists set, or run as a script:
@@ -34,9 +34,12 @@ foreach(source IN LISTS quelmor_trouves)
   if(source IN_LIST QUELMOR_SOURCES_FENETRES)
     math(EXPR fois "${fois} + 1")
   endif()
+  if(source IN_LIST QUELMOR_SOURCES_AIDE)
+    math(EXPR fois "${fois} + 1")
+  endif()
   if(NOT fois EQUAL 1)
     file(RELATIVE_PATH nom ${QUELMOR_RACINE} ${source})
-    list(APPEND quelmor_fautes "${nom} is listed ${fois} times, list it in the core or the window library")
+    list(APPEND quelmor_fautes "${nom} is listed ${fois} times, list it in the core, the window library or the help's module")
   endif()
 endforeach()
 

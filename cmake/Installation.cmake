@@ -91,7 +91,7 @@ if(QUELMOR_DPKG_SHLIBDEPS)
   # versions the build used
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libwxgtk3.2-1 (>= 3.2.2), libwxbase3.2-1 (>= 3.2.2), libcairo2, libglib2.0-0")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libwxgtk3.2-1 (>= 3.2.2), libwxbase3.2-1 (>= 3.2.2), libcairo2, libglib2.0-0, libsqlite3-0")
 endif()
 # The help window's own controls in French and Spanish.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wx3.2-i18n")

@@ -2,25 +2,30 @@
 // that they follow the current language.
 #include <wx/bitmap.h>
 #include <wx/filefn.h>
-#include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/splash.h>
 
 #include "app/Cede.h"
+#include "app/ChargeurAide.h"
 #include "app/MainFrame.h"
 #include "commands/LangueBoiteAOutils.h"
 #include "i18n/Dictionnaire.h"
+#include "personalities/EchecProfils.h"
 
 void MainFrame::OnAide(wxCommandEvent&) {
     TDictionnaire dico;
     // The help window is built anew each time it opens: its own controls
     // then read in the game's language.
     ChoisitLangueBoiteAOutils(TDictionnaire::LangueCourante());
-    wxHtmlHelpController& aide = Aide();
-    aide.SetTitleFormat(wxString(dico.Traduit(L"Aide : %s")));
-    aide.DisplayContents();
-    aide.Display(wxString(dico.Traduit(L"qelmorfra")));
+    std::wstring raison;
+    wxHtmlHelpController* aide = Aide(raison);
+    const TModuleAide* module = aide ? ModuleAide(raison) : nullptr;
+    if (!module) {
+        EcritJournal(dico.Traduit(L"Erreur: impossible d'ouvrir l'aide") + EntreParentheses(raison));
+        return;
+    }
+    module->montre(aide, wxString(dico.Traduit(L"Aide : %s")), wxString(dico.Traduit(L"qelmorfra")));
 }
 
 void MainFrame::OnAvertissement(wxCommandEvent&) {

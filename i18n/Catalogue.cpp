@@ -538,6 +538,7 @@ void RemplitCatalogueAjouts(TDictionnaire& d) {
     RemplitCatalogueFlotte(d);
     RemplitCatalogueConstruction(d);
     RemplitCatalogueEcran(d);
+    RemplitCatalogueAide(d);
     RemplitCatalogueHistorique(d);
     RemplitCataloguePageHistorique(d);
     RemplitCatalogueFiche(d);

@@ -22,6 +22,8 @@ void RemplitCatalogueRecuperation(TDictionnaire& d);
 void RemplitCatalogueEcrivains(TDictionnaire& d);
 // Among the added rows: the texts of what the board shows at a game's end.
 void RemplitCatalogueEcran(TDictionnaire& d);
+// Among the added rows: a help that cannot be opened.
+void RemplitCatalogueAide(TDictionnaire& d);
 // Among the added rows: the history of games, when it cannot be kept.
 void RemplitCatalogueHistorique(TDictionnaire& d);
 // Among the added rows: the History page, its charts, list and export.

@@ -6,6 +6,7 @@
 // uniform, and the ships of one size are told apart only by their order,
 // the same for all fleets.
 #pragma once
+#include <cstddef>
 #include <vector>
 
 // `places[t]` lists the places of size t; `occupation` answers Vide(),

@@ -4,6 +4,11 @@
 # fresh program). A window test's process costs the toolkit's start, a
 # second under the sanitizers; one per suite saves most of them.
 #
+# A suite's tests run in an order drawn from QUELMOR_GRAINE_ORDRE (1 when the
+# environment does not set it): a test that passes only after another, or
+# breaks the one after it, fails. The seed is printed at the top of the
+# suite's output, so a failure can be run again in the same order.
+#
 # Set by the including file: QUELMOR_PROGRAMME, QUELMOR_REPERTOIRE (where
 # the tests run), QUELMOR_ENVIRONNEMENT, QUELMOR_SEULS. Sets QUELMOR_LISTE_LUE
 # when the tests were listed, so that the including file can set properties.
@@ -21,6 +26,15 @@ if(NOT code EQUAL 0)
   add_test(${QUELMOR_NOM}_LISTE_ILLISIBLE ${CMAKE_COMMAND} -E echo "${code}: ${erreurs}")
   set_tests_properties(${QUELMOR_NOM}_LISTE_ILLISIBLE PROPERTIES WILL_FAIL TRUE)
   return()
+endif()
+
+set(graine_ordre 1)
+if(DEFINED ENV{QUELMOR_GRAINE_ORDRE})
+  set(graine_ordre "$ENV{QUELMOR_GRAINE_ORDRE}")
+endif()
+if(NOT graine_ordre MATCHES "^[1-9][0-9]?[0-9]?[0-9]?[0-9]?$")
+  message(WARNING "QUELMOR_GRAINE_ORDRE=${graine_ordre} is no seed from 1 to 99999: 1 is used")
+  set(graine_ordre 1)
 endif()
 
 string(REPLACE "\n" ";" lignes "${liste}")
@@ -60,7 +74,8 @@ foreach(suite IN LISTS suites)
     list(JOIN seuls_${suite} ":" seuls)
     set(filtre "${filtre}:-${seuls}")
   endif()
-  add_test(${suite} "${QUELMOR_PROGRAMME}" --gtest_filter=${filtre})
+  add_test(${suite} "${QUELMOR_PROGRAMME}" --gtest_filter=${filtre} --gtest_shuffle
+           --gtest_random_seed=${graine_ordre})
   set_tests_properties(${suite} PROPERTIES WORKING_DIRECTORY "${QUELMOR_REPERTOIRE}"
     ENVIRONMENT "${QUELMOR_ENVIRONNEMENT}")
 endforeach()

@@ -37,6 +37,17 @@ void TImageAffichage::Dessine(wxGraphicsContext& gc, int x, int y) {
                     cairo_surface_get_device(m_copie) != cairo_surface_get_device(cible)))
         Oublie();
     if (!m_copie) {
+#ifdef __WXGTK3__
+        // The bitmap's own pixels, as they are: a graphics bitmap would make
+        // a second picture of them, and the bitmap keep a third.
+        m_copie = cairo_surface_create_similar(cible, CAIRO_CONTENT_COLOR, m_image.GetWidth(),
+                                               m_image.GetHeight());
+        cairo_t* copie = cairo_create(m_copie);
+        cairo_set_operator(copie, CAIRO_OPERATOR_SOURCE);
+        m_image.SetSourceSurface(copie, 0, 0);
+        cairo_paint(copie);
+        cairo_destroy(copie);
+#else
         const wxGraphicsBitmap source = gc.CreateBitmap(m_image);
         auto* pixels = static_cast<cairo_surface_t*>(source.GetNativeBitmap());
         if (!pixels) {
@@ -50,6 +61,7 @@ void TImageAffichage::Dessine(wxGraphicsContext& gc, int x, int y) {
         cairo_set_source_surface(copie, pixels, 0, 0);
         cairo_paint(copie);
         cairo_destroy(copie);
+#endif
     }
     cairo_save(cr);
     cairo_set_source_surface(cr, m_copie, x, y);

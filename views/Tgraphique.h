@@ -2,6 +2,7 @@
 // chart, scaled to whatever size it is given (10000 x 10000 view units).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include <wx/bitmap.h>
@@ -195,18 +196,24 @@ private:
         bool operator==(const TCleFond& autre) const;
     };
     TCleFond CleFond() const;
+    // The background of the views of one size and look: the grid views
+    // share one, on the client and on the display.
+    struct TFondCommun;
+    std::shared_ptr<TFondCommun> FondCommun() const;
     const wxBitmap& Fond();  // rebuilt when its key changed
-    // Background, board and labels for the current key, with the empty
+    // Background and board for the current key, with the empty
     // squares or without.
     void DessineFond(wxBitmap& image, bool casesVides);
+    // The labels and the view's name, where `zone` reaches them; `zone` is
+    // the device's clipping before and after.
+    void DessineTextes(wxDC& dc, const wxRegion& zone);
+    wxRegion HorsDesCases(const wxRegion& zone) const;  // `zone` less the squares
     void OublieDessin();     // nothing drawn is known any more
 
     static constexpr uint32_t ApparenceInconnue = 0xFFFFFFFFu;
     uint32_t m_dessinees[TailleMaxGrille][TailleMaxGrille];  // as painted
     uint32_t m_demandees[TailleMaxGrille][TailleMaxGrille];  // as painted or asked for
-    wxBitmap m_fond;       // background, board, labels, empty squares
-    wxBitmap m_plateau;    // background, board, labels: beneath every square (once one is drawn)
-    TImageAffichage m_fondAffiche;  // the first, kept by the display
+    std::shared_ptr<TFondCommun> m_fond;  // for m_cleFond; none before the first paint
     TCleFond m_cleFond;
 
     // A square's picture for one look, over the board beneath it, drawn

@@ -150,9 +150,18 @@ void Tgraphique::DessineReperes(wxDC& dc, bool lignes) {
 void Tgraphique::Dessine(wxDC& dc) {
     if (!m_visible) return;
     DessinePlateau(dc);
-    DessineReperes(dc, true);
-    DessineReperes(dc, false);
-    DessineLegende(dc);
+    if (m_graphe) {
+        DessineReperes(dc, true);
+        DessineReperes(dc, false);
+        DessineLegende(dc);
+    } else {
+        // As the repaints draw them: beside the squares only.
+        dc.SetDeviceClippingRegion(HorsDesCases(wxRegion(wxRect(GetClientSize()))));
+        DessineReperes(dc, true);
+        DessineReperes(dc, false);
+        DessineLegende(dc);
+        dc.DestroyClippingRegion();
+    }
     // The grid's storage is 12 x 12 whatever the side in use.
     const int cote = m_graphe ? m_cote : std::min(m_cote, TailleMaxGrille);
     for (int c = 0; c < cote; ++c)

@@ -4,12 +4,15 @@
 // Each square draws inside its own pixels only (a ship tile's outline would
 // otherwise reach its neighbours' first row and column), so a square can be
 // drawn alone, and a region is drawn exactly as a whole drawing leaves it:
-// one cached bitmap holds the background, the board, the labels and every
-// square empty; over it go the squares of the region that are not empty.
+// one cached bitmap holds the background, the board and every square empty
+// (shared by the views of one size and look); over it go the labels and the
+// view's name, then the squares of the region that are not empty.
 // Each of those is a picture of its own, drawn once per look over its
 // pixels of a second bitmap without the squares, as in a whole drawing;
 // the display keeps both kinds, so a repaint is a few copies.
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -44,6 +47,82 @@ Tgraphique::TCleFond Tgraphique::CleFond() const {
     return cle;
 }
 
+struct Tgraphique::TFondCommun {
+    TCleFond cle;  // but the face of a hit square and the name: the squares' and the view's own
+    wxFont police;
+    wxColour texte, contour;
+    wxBitmap fond;     // background, board, empty squares
+    TImageAffichage fondAffiche;  // the same, kept by the display
+    wxBitmap plateau;  // background, board: beneath every square (once one is drawn)
+};
+
+wxRegion Tgraphique::HorsDesCases(const wxRegion& zone) const {
+    // The squares cover every pixel of theirs, edges and all, after the
+    // texts in a whole drawing: a text never shows there.
+    wxRegion hors(zone);
+    const int cote = std::min(m_cote, TailleMaxGrille);
+    hors.Subtract(wxRect(RectangleCase(0, 0).GetTopLeft(), RectangleCase(cote - 1, cote - 1).GetBottomRight()));
+    return hors;
+}
+
+void Tgraphique::DessineTextes(wxDC& dc, const wxRegion& zone) {
+    // Drawn on the view itself, over the background, where the region
+    // reaches them: text drawn into a picture in memory has the drawing
+    // library keep a glyph cache of its own, a quarter of a megabyte, and
+    // without its names one background serves the views of a size alike.
+    if (!m_visible) return;
+    const wxRegion ici = HorsDesCases(zone);
+    if (ici.IsEmpty()) return;
+    const wxSize taille = GetClientSize();
+    const wxPoint coin = PlateauVersEcran(0, 0);
+    const bool reperes = ici.Contains(wxRect(0, 0, coin.x, taille.y)) != wxOutRegion ||
+                         ici.Contains(wxRect(0, 0, taille.x, coin.y)) != wxOutRegion;
+    const wxRect legende = RectangleLegende();
+    const bool nom = !legende.IsEmpty() && ici.Contains(legende) != wxOutRegion;
+    if (!reperes && !nom) return;
+    dc.DestroyClippingRegion();
+    dc.SetDeviceClippingRegion(ici);
+    if (reperes) {
+        DessineReperes(dc, true);
+        DessineReperes(dc, false);
+    }
+    if (nom) DessineLegende(dc);
+    dc.DestroyClippingRegion();
+    dc.SetDeviceClippingRegion(zone);
+}
+
+std::shared_ptr<Tgraphique::TFondCommun> Tgraphique::FondCommun() const {
+    // Those of the views alive; the view's own font and colours count
+    // here, where the key changed already and a lookup is rare.
+    static std::vector<std::weak_ptr<TFondCommun>> communs;
+    TCleFond cle = m_cleFond;
+    cle.machine = cle.propre = false;
+    cle.legende.clear();
+    cle.zoneLegende = wxRect();
+    const wxFont police = GetFont();
+    const wxColour texte = GetForegroundColour();
+    std::shared_ptr<TFondCommun> trouve;
+    for (auto it = communs.begin(); it != communs.end();) {
+        std::shared_ptr<TFondCommun> commun = it->lock();
+        if (!commun) {
+            it = communs.erase(it);
+            continue;
+        }
+        if (!trouve && commun->cle == cle && commun->police == police && commun->texte == texte &&
+            commun->contour == m_contour)
+            trouve = commun;
+        ++it;
+    }
+    if (trouve) return trouve;
+    trouve = std::make_shared<TFondCommun>();
+    trouve->cle = cle;
+    trouve->police = police;
+    trouve->texte = texte;
+    trouve->contour = m_contour;
+    communs.push_back(trouve);
+    return trouve;
+}
+
 void Tgraphique::DessineFond(wxBitmap& image, bool casesVides) {
     const TCleFond& cle = m_cleFond;
     image = wxBitmap(std::max(cle.taille.x, 1), std::max(cle.taille.y, 1), 24);
@@ -55,9 +134,7 @@ void Tgraphique::DessineFond(wxBitmap& image, bool casesVides) {
     dc.SetTextForeground(GetForegroundColour());
     if (!m_visible) return;
     DessinePlateau(dc);
-    DessineReperes(dc, true);
-    DessineReperes(dc, false);
-    DessineLegende(dc);
+    // Not the labels nor the name: see DessineTextes.
     if (!casesVides) return;
     const int cote = std::min(m_cote, TailleMaxGrille);
     for (int c = 0; c < cote; ++c)
@@ -66,16 +143,19 @@ void Tgraphique::DessineFond(wxBitmap& image, bool casesVides) {
 
 const wxBitmap& Tgraphique::Fond() {
     const TCleFond cle = CleFond();
-    if (m_fond.IsOk() && cle == m_cleFond) return m_fond;
+    if (m_fond && cle == m_cleFond) return m_fond->fond;
     m_cleFond = cle;
     m_tuiles.clear();
+    m_fond.reset();  // this view's last one goes, if no other view shows it
+    m_fond = FondCommun();
+    if (!m_fond->fond.IsOk()) {
+        DessineFond(m_fond->fond, true);
+        m_fond->fondAffiche = TImageAffichage(m_fond->fond);
+    }
     // The board without its squares is drawn with the first square that
     // is not empty: until then, and in every view not played in, it would
     // only take memory.
-    m_plateau = wxBitmap();
-    DessineFond(m_fond, true);
-    m_fondAffiche = TImageAffichage(m_fond);
-    return m_fond;
+    return m_fond->fond;
 }
 
 void Tgraphique::OublieDessin() {
@@ -85,7 +165,7 @@ void Tgraphique::OublieDessin() {
 
 bool Tgraphique::AJour() const {
     if (m_graphe || !m_cases || !m_visible) return true;
-    if (!m_fond.IsOk() || !(CleFond() == m_cleFond)) return false;
+    if (!m_fond || !(CleFond() == m_cleFond)) return false;
     if (m_dernierTir != m_dernierTirDemande) return false;
     const int cote = std::min(m_cote, TailleMaxGrille);
     for (int c = 0; c < cote; ++c)
@@ -122,7 +202,7 @@ void Tgraphique::DessineCaseSeule(wxDC& dc, const TCase& c) {
 wxRegion Tgraphique::RafraichitChangements() {
     wxRegion zone;
     if (m_graphe || !m_cases) return zone;
-    if (!m_fond.IsOk() || !(CleFond() == m_cleFond)) {
+    if (!m_fond || !(CleFond() == m_cleFond)) {
         // The view's size, the grid's side, the labels or the colours
         // changed: everything is drawn anew.
         OublieDessin();
@@ -161,7 +241,8 @@ TImageAffichage& Tgraphique::Tuile(int colonne, int ligne) {
     const uint64_t cle = (static_cast<uint64_t>(colonne * TailleMaxGrille + ligne) << 32) | Apparence(colonne, ligne);
     TImageAffichage& tuile = m_tuiles[cle];
     if (tuile.IsOk()) return tuile;
-    if (!m_plateau.IsOk()) DessineFond(m_plateau, false);
+    // Painted after Fond(): the view's background is that of its key.
+    if (!m_fond->plateau.IsOk()) DessineFond(m_fond->plateau, false);
     const wxRect r = RectangleCase(colonne, ligne);
     wxBitmap image(r.width, r.height, 24);
     {
@@ -169,7 +250,7 @@ TImageAffichage& Tgraphique::Tuile(int colonne, int ligne) {
         // Drawn where it stands on the view, so that its smoothed edges fall
         // on the same pixels as in a whole drawing.
         dc.SetDeviceOrigin(-r.x, -r.y);
-        dc.DrawBitmap(m_plateau, 0, 0);
+        dc.DrawBitmap(m_fond->plateau, 0, 0);
         DessineCaseSeule(dc, m_cases[colonne][ligne]);
     }
     tuile = TImageAffichage(image);
@@ -178,7 +259,7 @@ TImageAffichage& Tgraphique::Tuile(int colonne, int ligne) {
 
 void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
     if (zone.IsEmpty()) return;
-    const bool fondPerime = !m_fond.IsOk() || !(CleFond() == m_cleFond);
+    const bool fondPerime = !m_fond || !(CleFond() == m_cleFond);
     const wxBitmap& fond = Fond();
     if (fondPerime && zone.Contains(wxRect(GetClientSize())) != wxInRegion) {
         // The rest of the view was drawn for other keys.
@@ -189,8 +270,9 @@ void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
     // drawn, so the bitmap must not cover them.
     dc.SetDeviceClippingRegion(zone);
     wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (gc) m_fondAffiche.Dessine(*gc, 0, 0);
+    if (gc) m_fond->fondAffiche.Dessine(*gc, 0, 0);
     else dc.DrawBitmap(fond, 0, 0);
+    DessineTextes(dc, zone);
     if (m_visible && m_cases) {
         const int cote = std::min(m_cote, TailleMaxGrille);
         for (int c = 0; c < cote; ++c)

@@ -28,7 +28,7 @@ TEST(GrainesSeries, LesPartiesDUneSerieSuiventSaGraine) {
 }
 
 TEST(GrainesSeries, DesGrainesVoisinesNePartagentAucunePartie) {
-    // Seeds 0 to 4, ten series each, 10 000 games a series (the README's
+    // Seeds 0 to 4, ten series each, 10 000 games a series (the strength page's
     // measures play 3 000): no two ranges of game seeds meet, nor wrap around.
     // Seeds are 32 bits: series far longer than that may meet by chance.
     constexpr uint64_t Parties = 10000;
@@ -43,8 +43,9 @@ TEST(GrainesSeries, DesGrainesVoisinesNePartagentAucunePartie) {
     for (size_t i = 1; i < plages.size(); ++i)
         EXPECT_LT(plages[i - 1].second, plages[i].first) << "series seeds " << plages[i - 1].first << " and "
                                                          << plages[i].first;
-    // The same pair always gives the same seed: a run can be played again.
-    EXPECT_EQ(GraineSerie(3, 2), GraineSerie(3, 2));
+    // The same pair gives the same seed from one build to the next: a run
+    // written down can be played again.
+    EXPECT_EQ(GraineSerie(3, 2), 161079510u);
 }
 
 }  // namespace essais_graines_series

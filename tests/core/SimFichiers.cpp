@@ -29,19 +29,18 @@ struct TSortie {
     std::string erreurs;  // what it wrote on stderr
 };
 
-// A running runner, its stdin and stderr on pipes.
+// A running runner, its stdin, stdout and stderr on pipes.
 class TSim {
 public:
     explicit TSim(const std::vector<std::string>& options) {
-        int entree[2], erreurs[2];
-        if (::pipe(entree) != 0 || ::pipe(erreurs) != 0) return;
+        int entree[2], sortie[2], erreurs[2];
+        if (::pipe(entree) != 0 || ::pipe(sortie) != 0 || ::pipe(erreurs) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
             ::dup2(entree[0], 0);
+            ::dup2(sortie[1], 1);
             ::dup2(erreurs[1], 2);
-            const int nul = ::open("/dev/null", O_WRONLY);
-            ::dup2(nul, 1);
-            for (int fd : {entree[0], entree[1], erreurs[0], erreurs[1], nul}) ::close(fd);
+            for (int fd : {entree[0], entree[1], sortie[0], sortie[1], erreurs[0], erreurs[1]}) ::close(fd);
             std::vector<char*> argv{const_cast<char*>(QUELMOR_SIM)};
             for (const std::string& o : options) argv.push_back(const_cast<char*>(o.c_str()));
             argv.push_back(nullptr);
@@ -49,9 +48,12 @@ public:
             ::_exit(127);
         }
         ::close(entree[0]);
+        ::close(sortie[1]);
         ::close(erreurs[1]);
         entree_ = entree[1];
+        sortie_ = sortie[0];
         erreurs_ = erreurs[0];
+        ::fcntl(sortie_, F_SETFL, O_NONBLOCK);
         ::fcntl(erreurs_, F_SETFL, O_NONBLOCK);
     }
     ~TSim() {
@@ -60,6 +62,7 @@ public:
             ::waitpid(pid_, nullptr, 0);
         }
         FermeEntree();
+        if (sortie_ >= 0) ::close(sortie_);
         if (erreurs_ >= 0) ::close(erreurs_);
     }
 
@@ -107,15 +110,40 @@ public:
         return true;
     }
 
+    // Waits until the log (--log) has begun `parties` games, so that those
+    // before the last one are over and learned; false if it never does.
+    bool AttendsParties(int parties, int secondes = 60) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(secondes);
+        while (partiesCommencees_ < parties) {
+            if (Termine() || std::chrono::steady_clock::now() > limite) return false;
+            Lit();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
 private:
     void Lit() {
         char tampon[4096];
         ssize_t n;
         while ((n = ::read(erreurs_, tampon, sizeof tampon)) > 0) erreurs_lues_.append(tampon, static_cast<size_t>(n));
+        // The log is read as it comes, or the runner would wait on a full
+        // pipe; only the games it begins are counted.
+        static const std::string debut = "Nouvelle partie\n";
+        while ((n = ::read(sortie_, tampon, sizeof tampon)) > 0) {
+            journal_.append(tampon, static_cast<size_t>(n));
+            const size_t fin = journal_.rfind('\n');
+            if (fin == std::string::npos) continue;
+            for (size_t i = journal_.find(debut); i != std::string::npos; i = journal_.find(debut, i + debut.size()))
+                ++partiesCommencees_;
+            journal_.erase(0, fin + 1);
+        }
     }
 
     pid_t pid_ = -1;
-    int entree_ = -1, erreurs_ = -1, code_ = -1;
+    int entree_ = -1, sortie_ = -1, erreurs_ = -1, code_ = -1;
+    int partiesCommencees_ = 0;
+    std::string journal_;  // the log's last line, not yet whole
     int etat_ = 0;
     bool fini_ = false;
     std::string erreurs_lues_;
@@ -167,7 +195,6 @@ TEST_F(SimTest, LesSortiesSontVerifieesAvantDeJouer) {
         EXPECT_EQ(LitFichier(profil), Profil(3));
         EXPECT_EQ(Fichiers(), (std::vector<std::string>{"dossier", "p.qelmor", "tube"}));
     }
-    EXPECT_TRUE(std::filesystem::exists("/dev/null") && !std::filesystem::is_regular_file("/dev/null"));
 }
 
 TEST_F(SimTest, UnProfilQuUneFenetreTientNEstJamaisEcritParLeLanceur) {
@@ -329,7 +356,8 @@ TEST_F(SimTest, UnSignalArreteLaSerieEnGardantCeQuiAEteAppris) {
         std::filesystem::remove(Chemin("parties.csv"));
         TSim sim({"--games", "100000000", "--seed", "1", "--log", "--profile", profil, "--save", profil, "--csv",
                   Chemin("parties.csv")});
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // Eleven games over: the signal stops a series that has learned.
+        ASSERT_TRUE(sim.AttendsParties(12)) << sim.Fin().erreurs;
         sim.Signale(signal);
         const TSortie sortie = sim.Fin();
         EXPECT_EQ(sortie.code, 128 + signal) << sortie.erreurs;
@@ -355,7 +383,9 @@ TEST_F(SimTest, DeuxSignauxPendantLEnregistrementNeLaissentRien) {
         SCOPED_TRACE(delai);
         EcritOctets(profil, ancien);
         TSim sim({"--games", "100000000", "--seed", "1", "--log", "--profile", profil, "--save", profil});
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        // Playing, its profile read: the first signal ends the series and
+        // starts the save.
+        ASSERT_TRUE(sim.AttendsParties(1)) << sim.Fin().erreurs;
         sim.Signale(SIGTERM);
         std::this_thread::sleep_for(std::chrono::milliseconds(delai));
         sim.Signale(delai % 2 ? SIGINT : SIGTERM);

@@ -573,9 +573,35 @@ scenario_mensonge() {
     etape "  caught after $REPONSES answers"
 }
 
+# The program's windows on screen, menus included, one id a line.
+fenetres_visibles() { xdotool search --all --onlyvisible --pid "$PID" 2>/dev/null | sort; }
+# nouvelle_fenetre LIST: a window on screen that LIST does not hold.
+nouvelle_fenetre() { [ -n "$(comm -13 <(printf '%s\n' "$1") <(fenetres_visibles))" ]; }
+# aucune_fenetre_hors LIST: every window on screen is in LIST.
+aucune_fenetre_hors() { ! nouvelle_fenetre "$1"; }
+# Whether the process has loaded a library whose name holds $1.
+bibliotheque_chargee() { grep -q -- "$1" "/proc/$PID/maps"; }
+
 # Languages from the flags, the personality card, the machine games, and
 # closing during a series.
 scenario_commandes() {
+    ETAPE="the menus' check and radio marks without the SVG library"
+    etape "$ETAPE"
+    local avant ouverts touche
+    avant=$(fenetres_visibles)
+    # Fichiers, then the Outils menu (check items), then the Mode menu (radio
+    # items), each waited for: their marks are worked out before each shows.
+    ouverts=$avant
+    xdotool windowfocus "$WID"
+    for touche in F10 Right Right; do
+        xdotool key "$touche"
+        attend 10 nouvelle_fenetre "$ouverts" || { echec "$touche opens no menu"; return 1; }
+        ouverts=$(fenetres_visibles)
+    done
+    bibliotheque_chargee librsvg && { echec "opening the menus loaded the SVG library"; return 1; }
+    xdotool key Escape
+    attend 10 aucune_fenetre_hors "$avant" || { echec "Esc does not close the menu"; return 1; }
+
     ETAPE="languages from the toolbar"
     etape "$ETAPE"
     local choix nom attendu
@@ -591,10 +617,9 @@ scenario_commandes() {
     xdotool windowfocus "$WID" key F1
     attend 20 trouve_aide || { echec "F1 does not open the help"; return 1; }
     xdotool windowfocus "$AIDE" key Escape
-    sleep 0.5
+    attend 10 aide_fermee || { echec "Esc does not close the help window"; return 1; }
+    # Closed by the key: the key has been handled, and it went no further.
     journal_contient "Partie interrompue" && { echec "Esc in the help window stopped the play"; return 1; }
-    ecran ferme "$AIDE"
-    attend 10 aide_fermee || { echec "the help window does not close"; return 1; }
 
     ETAPE="open and save with Ctrl+O and Ctrl+S"
     etape "$ETAPE"

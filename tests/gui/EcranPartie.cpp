@@ -49,9 +49,9 @@ protected:
         PrendAbandonDemande();
     }
     void TearDown() override {
+        FixeReponseDialogues({});  // the test's answerer holds its locals
         if (FenetrePrincipale() && partieEnCours) Commande(ID_ARRETE);
         partieEnCours = partiePreparee = false;
-        FixeReponseDialogues({});
         Pompe(20);
         MessagesVus();
         if (TailleGrille != 10) ChoisitTaille(10);

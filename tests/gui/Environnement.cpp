@@ -65,7 +65,27 @@ class SansRecuperation : public ::testing::EmptyTestEventListener {
         for (const std::string& chemin : RecuperationsEnAttente(DossierRecuperations()))
             wxRemoveFile(wxString(chemin.c_str(), wxConvFile));
     }
+    // A test's own answerer holds its locals: a box shown after the test
+    // would call into them.
+    void OnTestEnd(const ::testing::TestInfo&) override { reponseDialogues = {}; }
 };
+
+// Everything the X server owes the program is in its queue, then handled:
+// a notice of a window shown and hidden at once can no longer come late.
+void RattrapeServeurX() {
+    // The X library's own round trip, looked up at run time: its header's
+    // macros stay out of the tests.
+    using FonctionSynchronise = int (*)(void*, int);
+    static const auto synchronise = reinterpret_cast<FonctionSynchronise>(dlsym(RTLD_DEFAULT, "XSync"));
+    const wxDisplayInfo affichage = wxGetDisplayInfo();
+    if (!synchronise || affichage.type != wxDisplayX11 || !affichage.dpy) {
+        Pompe(100);
+        return;
+    }
+    synchronise(affichage.dpy, 0);
+    wxTheApp->Yield(true);
+    wxTheApp->ProcessPendingEvents();
+}
 
 void EchecAssertion(const wxString& fichier, int ligne, const wxString& fonction,
                     const wxString& condition, const wxString& message) {
@@ -176,6 +196,7 @@ void ClicOutil(int identifiant) {
 wxString Journal() { return Principale().m_journal->GetValue(); }
 
 void FenetreTest::SetUp() {
+    FixeReponseDialogues({});  // before anything here can show a box
     MainFrame& f = Principale();
     TDictionnaire::LangueCourante() = TLangue::Francais;
     modeHumain = true;
@@ -198,8 +219,10 @@ void FenetreTest::SetUp() {
     for (int i = 0; i < 2; ++i) {
         if (f.m_apropos) f.m_apropos->Hide();
         if (f.m_fiche) f.m_fiche->Hide();
-        if (i == 0) Pompe(100);
+        if (i == 0) RattrapeServeurX();
     }
+    // Learning an earlier test left unsaved would mark the title.
+    MarquePersonnalitesEnregistrees();
     Repeint();
     f.m_journal->Clear();
     MessagesVus();

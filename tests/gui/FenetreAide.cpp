@@ -44,10 +44,12 @@ void FermeAide(MainFrame& f) {
 }
 
 TEST_F(FenetreTest, LAideMontreSesImagesDesLePremierDemarrage) {
-    // Each test runs in a process of its own: nothing showed the disclaimer.
-    ASSERT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_PNG), nullptr)
-        << "registered before the help was built";
-    MainFrame& f = Principale();
+    // As at a first start: no help built yet, and nothing has read a PNG
+    // picture (an earlier test may have shown the disclaimer).
+    MainFrame& f = NouvellePrincipale("fr_FR.UTF-8");
+    ASSERT_EQ(f.m_aide, nullptr);
+    if (wxImageHandler* png = wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::RemoveHandler(png->GetName());
+    ASSERT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_PNG), nullptr);
     TErreursNotees notees;
     Commande(ID_AIDE);
     ASSERT_NE(f.m_aide, nullptr);
@@ -61,7 +63,9 @@ TEST_F(FenetreTest, LAideMontreSesImagesDesLePremierDemarrage) {
 }
 
 TEST_F(FenetreTest, LesCommandesDeLAideParlentLaLangueDuJeu) {
-    MainFrame& f = Principale();
+    // No help built yet, so that it reads the books named below.
+    MainFrame& f = NouvellePrincipale("fr_FR.UTF-8");
+    ASSERT_EQ(f.m_aide, nullptr);
     // The game's own books, beside the program, where the tests run: the
     // test program itself lives in a folder of its own.
     f.m_repertoireRessources = wxGetCwd();

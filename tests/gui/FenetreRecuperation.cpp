@@ -199,8 +199,12 @@ TEST_F(RecuperationTest, CeQuiSeTrouveAuNomDeLaRecuperationSansEtreANousResteTel
     EXPECT_TRUE(std::filesystem::is_fifo(chemin));
     // Nor does the next start take it for a recovery.
     questions_.clear();
-    NouvellePrincipale("fr_FR.UTF-8");
-    Pompe(200);
+    MainFrame& f = NouvellePrincipale("fr_FR.UTF-8");
+    // The start looks for a recovery in a call queued as the window is
+    // built: one queued now runs after it.
+    bool apres = false;
+    f.CallAfter([&apres] { apres = true; });
+    ASSERT_TRUE(AttendsQue([&apres] { return apres; }));
     EXPECT_TRUE(questions_.empty());
     EXPECT_TRUE(std::filesystem::is_fifo(chemin));
     std::filesystem::remove(chemin);

@@ -41,6 +41,7 @@ protected:
         Joueur2().Reinitialise();
     }
     void TearDown() override {
+        FixeReponseDialogues({});  // the test's answerer holds its locals
         if (FenetrePrincipale() && partieEnCours) Commande(ID_ARRETE);
         partieEnCours = partiePreparee = false;
     }

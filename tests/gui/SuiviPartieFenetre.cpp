@@ -90,6 +90,7 @@ public:  // the cases' functions drive the game through it
         PrendAbandonDemande();  // no stop left over from another test
     }
     void TearDown() override {
+        FixeReponseDialogues({});  // the test's answerer holds its locals
         if (FenetrePrincipale() && partieEnCours) Commande(ID_ARRETE);
         partieEnCours = partiePreparee = false;
         Pompe(20);  // the end box, if any

@@ -8,7 +8,15 @@
 #                 which the game does for itself,
 #   gbatnav       the client of gbatnav (gbnclient), a GNOME battleship game,
 #   gbatnav-sans-gl  the same with GTK's OpenGL probe off, as the game starts,
-#   knavalbattle  KNavalBattle, KDE's (apt-get install gbatnav knavalbattle).
+#   knavalbattle  KNavalBattle, KDE's (apt-get install gbatnav knavalbattle),
+#   plancher      a small wxWidgets program with the kinds of controls the
+#                 game's window has (menus with check and radio items, a
+#                 toolbar of four tools, two of them toggles, a status bar,
+#                 three buttons, a text control), linked with the game's
+#                 libraries and started as the game starts: the toolkit's
+#                 floor for such a window,
+#   avant         a second build of the game (QUELMOR_AVANT=PROGRAM|BUILD_DIR),
+#                 to measure a change side by side with what came before.
 #
 # For each program, N rounds (default 5), the programs taking turns:
 #   mapping time   from the exec of the program to the MapNotify of its
@@ -29,7 +37,7 @@ if [ $# -lt 1 ]; then
     exit 2
 fi
 TOURS=${2:-5}
-CHOISIS=",${3:-jeu,cadre,cadre-sans-gl,gbatnav,gbatnav-sans-gl,knavalbattle},"
+CHOISIS=",${3:-jeu,avant,cadre,cadre-sans-gl,plancher,gbatnav,gbatnav-sans-gl,knavalbattle},"
 choisi() { [[ $CHOISIS == *",$1,"* ]]; }
 PYTHON=$(command -v /usr/bin/python3 || command -v python3)
 TRAVAIL=$(mktemp -d "${TMPDIR:-/tmp}/quelmor-demarrage.XXXXXX")
@@ -50,6 +58,16 @@ else
     JEU=$1
 fi
 [ -x "$JEU" ] || { echo "no program at $JEU" >&2; exit 2; }
+AVANT=""
+if [ -n "${QUELMOR_AVANT:-}" ]; then
+    if [ -d "$QUELMOR_AVANT" ]; then
+        cmake --install "$QUELMOR_AVANT" --prefix "$TRAVAIL/avant" >"$TRAVAIL/installation.log" 2>&1 \
+            || { cat "$TRAVAIL/installation.log" >&2; exit 2; }
+        AVANT="$TRAVAIL/avant/bin/quelmor"
+    else
+        AVANT=$QUELMOR_AVANT
+    fi
+fi
 
 # The bare frame: what any wxWidgets program pays before doing anything.
 cat >"$TRAVAIL/cadre_nu.cpp" <<'EOF'
@@ -70,6 +88,62 @@ EOF
 g++ -O2 -o "$TRAVAIL/cadre_nu" "$TRAVAIL/cadre_nu.cpp" $(wx-config --cxxflags --libs core,base) \
     || { echo "cannot build the bare wxWidgets frame (wx-config, g++)" >&2; exit 2; }
 
+# The floor: a window of the game's kinds of controls, nothing of the game.
+cat >"$TRAVAIL/plancher.cpp" <<'EOF'
+#include <cstdlib>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+class Plancher : public wxApp {
+public:
+    bool OnInit() override {
+        unsetenv("GDK_GL");
+        auto* cadre = new wxFrame(nullptr, wxID_ANY, "Plancher", wxPoint(250, 50), wxSize(750, 470));
+        auto* barre = new wxMenuBar;
+        for (const char* titre : {"Fichiers", "Outils", "Mode", "Langue", "Aide"}) {
+            auto* menu = new wxMenu;
+            menu->Append(wxID_ANY, "Article");
+            menu->AppendCheckItem(wxID_ANY, "Coche");
+            menu->AppendRadioItem(wxID_ANY, "Choix 1");
+            menu->AppendRadioItem(wxID_ANY, "Choix 2");
+            barre->Append(menu, titre);
+        }
+        cadre->SetMenuBar(barre);
+        // Pictures of its own, as the game's: no icon theme to read.
+        wxImage dessin(24, 24);
+        dessin.SetRGB(wxRect(4, 4, 16, 16), 40, 90, 160);
+        const wxBitmap image(dessin);
+        wxToolBar* outils = cadre->CreateToolBar();
+        outils->AddTool(wxID_OPEN, "Ouvrir", image);
+        outils->AddTool(wxID_SAVE, "Enregistrer", image);
+        outils->AddCheckTool(wxID_ANY, "Un", image);
+        outils->AddCheckTool(wxID_ANY, "Deux", image);
+        outils->Realize();
+        cadre->CreateStatusBar();
+        auto* colonne = new wxBoxSizer(wxVERTICAL);
+        for (const char* texte : {"A l'eau!", "Touché!", "coulé"})
+            colonne->Add(new wxButton(cadre, wxID_ANY, wxString::FromUTF8(texte)));
+        colonne->Add(new wxTextCtrl(cadre, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE), 1,
+                     wxEXPAND);
+        cadre->SetSizer(colonne);
+        cadre->Show();
+        return true;
+    }
+};
+wxIMPLEMENT_APP(Plancher);
+EOF
+# shellcheck disable=SC2046
+g++ -O2 -o "$TRAVAIL/plancher" "$TRAVAIL/plancher.cpp" $(wx-config --cxxflags --libs html,adv,core,base) \
+    $(pkg-config --libs cairo glib-2.0 x11) \
+    || { echo "cannot build the floor program (wx-config, g++)" >&2; exit 2; }
+
 # Run as root, every program runs as nobody, so that none is measured with
 # rights or a home the others lack.
 COMME=""
@@ -82,7 +156,9 @@ command -v dbus-run-session >/dev/null && DBUS="dbus-run-session --"
 
 # key|name|program|how to start it (before the program itself)
 PROGRAMMES=()
-for p in "jeu|Bataille navale|$JEU|$COMME" "cadre|bare wx frame|$TRAVAIL/cadre_nu|$COMME" \
+for p in "jeu|Bataille navale|$JEU|$COMME" "avant|game, before|$AVANT|$COMME" \
+         "cadre|bare wx frame|$TRAVAIL/cadre_nu|$COMME" \
+         "plancher|toolkit's floor|$TRAVAIL/plancher|$COMME env GDK_GL=disable" \
          "cadre-sans-gl|bare frame, no GL|$TRAVAIL/cadre_nu|$COMME env GDK_GL=disable" \
          "gbatnav|gbatnav client|/usr/games/gbnclient|$COMME" \
          "gbatnav-sans-gl|gbatnav, no GL|/usr/games/gbnclient|$COMME env GDK_GL=disable" \

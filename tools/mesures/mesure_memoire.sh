@@ -3,7 +3,9 @@
 # side in one run: time from exec to the mapped main window and resident
 # memory once settled, median of five rounds each, both programs as the
 # same user on one virtual display, with a bare wxWidgets frame (OpenGL
-# probe off, as the game starts) for what the toolkit alone costs.
+# probe off, as the game starts) and a small program with the game's kinds
+# of controls for what the toolkit alone costs. QUELMOR_AVANT=BUILD_DIR adds
+# a second build of the game, to weigh a change side by side.
 # Installs gbatnav first when it is missing (as root, with apt-get).
 # A loaded machine stretches the times; the memory does not depend on it.
 #
@@ -23,4 +25,4 @@ if [ ! -x /usr/games/gbnclient ]; then
         exit 2
     fi
 fi
-exec "$(dirname "$0")/mesure_demarrage.sh" "$1" "${2:-5}" jeu,cadre-sans-gl,gbatnav,gbatnav-sans-gl
+exec "$(dirname "$0")/mesure_demarrage.sh" "$1" "${2:-5}" jeu,avant,cadre-sans-gl,plancher,gbatnav,gbatnav-sans-gl

@@ -1,4 +1,4 @@
-#include "app/ControleurAide.h"
+#include "commands/ControleurAide.h"
 
 #include <wx/html/helpfrm.h>
 #include <wx/notebook.h>
