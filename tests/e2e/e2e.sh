@@ -784,7 +784,7 @@ trouve_fiche() {
 fiche_cachee() { ! trouve_fiche; }
 
 # Scenarios joined by "+" run in one program; each group starts its own.
-SCENARIOS=${QUELMOR_E2E_SCENARIOS:-anglais francais+verite+mensonge+commandes}
+SCENARIOS=${QUELMOR_E2E_SCENARIOS:-anglais francais+verite+mensonge+commandes habitudes}
 for groupe in $SCENARIOS; do
     for s in ${groupe//+/ }; do
         "scenario_$s" || break
