@@ -9,17 +9,6 @@
 #include "i18n/Dictionnaire.h"
 
 namespace {
-// A catalogue text with its "%1", "%2"... replaced in order.
-std::wstring Remplit(const std::wstring& cle, const std::vector<std::wstring>& valeurs) {
-    std::wstring texte = Traduit(cle);
-    for (size_t i = 0; i < valeurs.size(); ++i) {
-        const std::wstring marque = L"%" + std::to_wstring(i + 1);
-        const size_t pos = texte.find(marque);
-        if (pos != std::wstring::npos) texte.replace(pos, marque.size(), valeurs[i]);
-    }
-    return texte;
-}
-
 // One word a level: two classes never read alike, so that what the computer
 // expects most and least can never be said in the same words.
 const wchar_t* Compacite(int c) {
@@ -57,7 +46,7 @@ struct Part {
 }  // namespace
 
 std::wstring DecritClasse(int c, int m) {
-    return Remplit(L"des flottes %1 %2", {Traduit(Compacite(c)), Traduit(Marginalite(m))});
+    return TraduitAvec(L"des flottes %1 %2", {Traduit(Compacite(c)), Traduit(Marginalite(m))});
 }
 
 std::wstring ResumeApprentissage(const TPersonnalite& p) {
@@ -76,7 +65,7 @@ std::wstring ResumeApprentissage(const TPersonnalite& p) {
 
     if (egal && p.nbParties == 0)
         return Traduit(L"Aucune partie apprise : l'ordinateur ne sait encore rien de la façon dont ce joueur dispose sa flotte.");
-    std::wstring texte = Remplit(L"Parties apprises : %1 ; ce joueur en a gagné %2.",
+    std::wstring texte = TraduitAvec(L"Parties apprises : %1 ; ce joueur en a gagné %2.",
                                  {std::to_wstring(p.nbParties), std::to_wstring(p.nbGagnees)});
     if (egal) return texte + L" " + Traduit(L"Aucune disposition ne se détache : l'ordinateur les attend toutes autant.");
 
@@ -90,11 +79,11 @@ std::wstring ResumeApprentissage(const TPersonnalite& p) {
     const bool deux = (seconde.score - minimum) * 2 >= premiere.score - minimum && seconde.score > minimum;
     if (deux && mots2 != mots1) {
         const int surCent = premiere.surCent + seconde.surCent;
-        texte += L" " + Remplit(L"L'ordinateur s'attend surtout à %1, ou bien à %2 : il les prévoit %3 fois sur 100, %4.",
+        texte += L" " + TraduitAvec(L"L'ordinateur s'attend surtout à %1, ou bien à %2 : il les prévoit %3 fois sur 100, %4.",
                                 {mots1, mots2, std::to_wstring(surCent), Traduit(Assurance(surCent, p.nbParties))});
     } else {
         const int surCent = premiere.surCent + (deux ? seconde.surCent : 0);
-        texte += L" " + Remplit(L"L'ordinateur s'attend surtout à %1 : il les prévoit %2 fois sur 100, %3.",
+        texte += L" " + TraduitAvec(L"L'ordinateur s'attend surtout à %1 : il les prévoit %2 fois sur 100, %3.",
                                 {mots1, std::to_wstring(surCent), Traduit(Assurance(surCent, p.nbParties))});
     }
 
@@ -104,9 +93,9 @@ std::wstring ResumeApprentissage(const TPersonnalite& p) {
         if (part.score == minimum) mots.push_back(DecritClasse(part.classe.first, part.classe.second));
     if (mots.size() == 2 && mots[0] == mots[1]) mots.pop_back();
     if (mots.size() == 1)
-        texte += L" " + Remplit(L"Il s'attend le moins à %1.", mots);
+        texte += L" " + TraduitAvec(L"Il s'attend le moins à %1.", mots);
     else if (mots.size() == 2)
-        texte += L" " + Remplit(L"Il s'attend le moins à %1 et à %2.", mots);
+        texte += L" " + TraduitAvec(L"Il s'attend le moins à %1 et à %2.", mots);
     return texte;
 }
 
@@ -116,14 +105,14 @@ std::wstring PhraseDispositions(const int classes[NbNiveaux][NbNiveaux], int tot
     for (int c = 0; c < NbNiveaux; ++c)
         for (int m = 0; m < NbNiveaux; ++m)
             if (classes[c][m] > classes[c0][m0]) c0 = c, m0 = m;
-    return Remplit(L"D'après l'historique, ce joueur dispose surtout %1 : %2 parties sur %3.",
+    return TraduitAvec(L"D'après l'historique, ce joueur dispose surtout %1 : %2 parties sur %3.",
                    {DecritClasse(c0, m0), std::to_wstring(classes[c0][m0]), std::to_wstring(total)});
 }
 
 std::wstring LeconDeLaPartie(int c, int m, bool flotteGagnante) {
     const std::vector<std::wstring> valeurs{Traduit(CompaciteUne(c)), Traduit(Marginalite(m)), std::to_wstring(c),
                                             std::to_wstring(m)};
-    return Remplit(flotteGagnante
+    return TraduitAvec(flotteGagnante
                        ? L"L'ordinateur a lu votre flotte : une flotte %1 %2 (compacité %3, marginalité %4) ; "
                          L"comme elle a gagné, il s'y attendra davantage."
                        : L"L'ordinateur a lu votre flotte : une flotte %1 %2 (compacité %3, marginalité %4) ; "

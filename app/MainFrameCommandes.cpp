@@ -33,18 +33,13 @@ bool MainFrame::QuiApprend() {
     const std::wstring machine = L"Machine2";
     const std::wstring joueur = Joueur2().nom;
     if (joueur == machine) return true;
-    auto remplit = [](std::wstring texte, const std::wstring& a, const std::wstring& b) {
-        for (auto [marque, valeur] : {std::pair<const wchar_t*, const std::wstring*>{L"%1", &a}, {L"%2", &b}})
-            for (size_t p; (p = texte.find(marque)) != std::wstring::npos;) texte.replace(p, 2, *valeur);
-        return texte;
-    };
     wxMessageDialog question(
         this,
-        remplit(Traduit(L"Une partie entre machines apprend à la fiche du joueur choisi, %1. Jouer plutôt sous le nom de %2 ?"),
-                joueur, machine),
+        TraduitAvec(L"Une partie entre machines apprend à la fiche du joueur choisi, %1. Jouer plutôt sous le nom de %2 ?",
+                    {joueur, machine}),
         Traduit(L"Qui apprend ?"), wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_QUESTION | wxCENTRE);
-    question.SetYesNoCancelLabels(wxString(remplit(Traduit(L"Jouer sous %1"), machine, machine)),
-                                  wxString(remplit(Traduit(L"Jouer sous %1"), joueur, joueur)),
+    question.SetYesNoCancelLabels(wxString(TraduitAvec(L"Jouer sous %1", {machine})),
+                                  wxString(TraduitAvec(L"Jouer sous %1", {joueur})),
                                   wxString(Traduit(L"Annuler")));
     const int reponse = question.ShowModal();
     if (reponse == wxID_CANCEL) return false;

@@ -10,7 +10,7 @@
 #include "i18n/Dictionnaire.h"
 #include "model/Composition.h"
 #include "model/Dimensions.h"
-#include "model/FlotteCompletee.h"
+#include "model/FlotteTiree.h"
 
 bool FlotteEntamee() {
     const auto& bateaux = Joueur2().luiMeme.bateaux;

@@ -69,11 +69,6 @@ TFinPartie CommentFinie(const TJoueur& gagnant, const std::wstring& erreur) {
     return modeHumain && !MachineEnJeu() ? TFinPartie::Abandon : TFinPartie::Arret;
 }
 
-std::wstring Remplace(std::wstring texte, const std::wstring& marque, const std::wstring& valeur) {
-    const size_t pos = texte.find(marque);
-    if (pos != std::wstring::npos) texte.replace(pos, marque.size(), valeur);
-    return texte;
-}
 }  // namespace
 
 void DebutBilanPartie() {
@@ -163,7 +158,7 @@ void SignaleEchecHistorique() {
 }
 
 std::wstring TexteEchecHistorique(int code, const std::string& chemin) {
-    std::wstring texte = Traduit(L"L'historique des parties (%1) n'est plus tenu : %2. Le jeu continue sans lui ; rien d'autre n'est perdu.");
-    texte = Remplace(texte, L"%1", DepuisUtf8(chemin));
-    return Remplace(texte, L"%2", RaisonEchecHistorique(code));
+    return TraduitAvec(L"L'historique des parties (%1) n'est plus tenu : %2. Le jeu continue sans lui ; rien "
+                       L"d'autre n'est perdu.",
+                       {DepuisUtf8(chemin), RaisonEchecHistorique(code)});
 }

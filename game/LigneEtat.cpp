@@ -154,14 +154,7 @@ std::wstring TexteLigneEtat() {
 }
 
 std::wstring Compose(const std::wstring& modele, std::initializer_list<std::wstring> valeurs) {
-    std::wstring texte = Traduit(modele);
-    int n = 1;
-    for (const std::wstring& valeur : valeurs) {
-        const std::wstring repere = L"%" + std::to_wstring(n++);
-        const size_t ou = texte.find(repere);
-        if (ou != std::wstring::npos) texte.replace(ou, repere.size(), valeur);
-    }
-    return texte;
+    return TraduitAvec(modele, valeurs);
 }
 
 std::wstring NomCase(int colonne, int ligne) {

@@ -116,3 +116,19 @@ std::wstring Traduit(const std::wstring& texte) {
     static const TDictionnaire::Table& table = TableCommune();
     return TraduitDans(table, texte);
 }
+
+std::wstring TraduitAvec(const std::wstring& texte, const std::vector<std::wstring>& valeurs) {
+    const std::wstring modele = Traduit(texte);
+    std::wstring resultat;
+    for (size_t i = 0; i < modele.size(); ++i) {
+        const wchar_t c = i + 1 < modele.size() ? modele[i + 1] : L'\0';
+        const size_t n = c >= L'1' && c <= L'9' ? static_cast<size_t>(c - L'1') : valeurs.size();
+        if (modele[i] == L'%' && n < valeurs.size()) {
+            resultat += valeurs[n];
+            ++i;
+        } else {
+            resultat += modele[i];
+        }
+    }
+    return resultat;
+}

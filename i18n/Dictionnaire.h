@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "i18n/Langue.h"
 
@@ -33,3 +34,6 @@ private:
 
 // Shorthand for TDictionnaire().Traduit(texte).
 std::wstring Traduit(const std::wstring& texte);
+// The text translated, its "%1", "%2"... replaced by `valeurs` in one pass
+// (a value holding "%2" stays as it is).
+std::wstring TraduitAvec(const std::wstring& texte, const std::vector<std::wstring>& valeurs);

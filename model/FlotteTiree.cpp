@@ -14,6 +14,9 @@ namespace {
 // a tenth of a second: running out is a chance of about e^-30.
 constexpr int EssaisFlotteEntiere = 1000000;
 constexpr int EssaisSuccessifs = 1000;
+// Draws that start again from the ships laid before the completion gives
+// up: a grid with room left is filled at the first draws.
+constexpr int EssaisCompletion = 2000;
 
 bool Voisines(const TPosition& a, const TPosition& b, TForme forme) {
     const int dc = std::abs(a.colonne - b.colonne), dl = std::abs(a.ligne - b.ligne);
@@ -120,12 +123,44 @@ std::vector<std::vector<TPosition>> EmplacementsBateau(int taille, int cote, TFo
     return emplacements;
 }
 
-TPlanFlotte TireFlotte(int cote, TForme forme, const std::array<int32_t, 4>& composition) {
-    const std::vector<int> tailles = Tailles(composition);
-    std::vector<std::vector<std::vector<TPosition>>> emplacements(5);
+namespace {
+using TParTaille = std::vector<std::vector<std::vector<TPosition>>>;  // index = size
+
+// The places of every size `tailles` names.
+TParTaille PlacesDesTailles(const std::vector<int>& tailles, int cote, TForme forme) {
+    TParTaille emplacements(5);
     for (int t : tailles)
         if (emplacements[static_cast<size_t>(t)].empty())
             emplacements[static_cast<size_t>(t)] = EmplacementsBateau(t, cote, forme);
+    return emplacements;
+}
+
+// After the ships of `posee` (their squares and water taken in `depart`),
+// each ship of `tailles` among the places still free, drawn again from
+// `posee` up to `essais` times; the whole fleet, or empty.
+TPlanFlotte PoseUnParUn(const TPlanFlotte& posee, const TOccupation& depart, const std::vector<int>& tailles,
+                        const TParTaille& emplacements, int essais) {
+    for (int essai = 0; essai < essais; ++essai) {
+        TOccupation occupation = depart;
+        TPlanFlotte plan = posee;
+        for (int t : tailles) {
+            std::vector<const std::vector<TPosition>*> libres;
+            for (const auto& e : emplacements[static_cast<size_t>(t)])
+                if (occupation.Libre(e)) libres.push_back(&e);
+            if (libres.empty()) break;
+            const auto& bateau = *libres[static_cast<size_t>(EntierAuHasard(0, static_cast<int>(libres.size())))];
+            occupation.Pose(bateau);
+            plan.push_back(bateau);
+        }
+        if (plan.size() == posee.size() + tailles.size()) return plan;
+    }
+    return {};
+}
+}  // namespace
+
+TPlanFlotte TireFlotte(int cote, TForme forme, const std::array<int32_t, 4>& composition) {
+    const std::vector<int> tailles = Tailles(composition);
+    const TParTaille emplacements = PlacesDesTailles(tailles, cote, forme);
     for (int t : tailles)
         if (emplacements[static_cast<size_t>(t)].empty()) return {};
 
@@ -138,21 +173,23 @@ TPlanFlotte TireFlotte(int cote, TForme forme, const std::array<int32_t, 4>& com
         return plan;
     }
     // A grid too crowded for that: each ship among the places still free.
-    for (int essai = 0; essai < EssaisSuccessifs; ++essai) {
-        TOccupation occupation(cote);
-        TPlanFlotte plan;
-        for (int t : tailles) {
-            std::vector<const std::vector<TPosition>*> libres;
-            for (const auto& e : emplacements[static_cast<size_t>(t)])
-                if (occupation.Libre(e)) libres.push_back(&e);
-            if (libres.empty()) break;
-            const auto& bateau = *libres[static_cast<size_t>(EntierAuHasard(0, static_cast<int>(libres.size())))];
-            occupation.Pose(bateau);
-            plan.push_back(bateau);
-        }
-        if (plan.size() == tailles.size()) return plan;
+    return PoseUnParUn({}, TOccupation(cote), tailles, emplacements, EssaisSuccessifs);
+}
+
+TPlanFlotte CompleteFlotte(const TPlanFlotte& posee, int cote, TForme forme,
+                           const std::array<int32_t, 4>& composition) {
+    std::array<int32_t, 4> manque = composition;
+    for (const auto& bateau : posee) {
+        const size_t t = bateau.size();
+        if (t < 1 || t > manque.size() || --manque[t - 1] < 0) return {};
     }
-    return {};
+    const std::vector<int> tailles = Tailles(manque);
+    TOccupation depart(cote);
+    for (const auto& bateau : posee) {
+        if (!depart.Libre(bateau)) return {};  // ships that touch: no fleet to complete
+        depart.Pose(bateau);
+    }
+    return PoseUnParUn(posee, depart, tailles, PlacesDesTailles(tailles, cote, forme), EssaisCompletion);
 }
 
 bool PlanLegal(const TPlanFlotte& plan, int cote, TForme forme,

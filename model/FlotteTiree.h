@@ -31,6 +31,14 @@ std::vector<std::vector<TPosition>> EmplacementsBateau(int taille, int cote, TFo
 // generator. Empty only if no fleet fits at all.
 TPlanFlotte TireFlotte(int cote, TForme forme, const std::array<int32_t, 4>& composition);
 
+// A fleet partly laid, completed at random around the ships already there:
+// the ships of `posee` first, unchanged and in their order, then the ships
+// the composition still asks for, largest first, none touching another,
+// drawn through the game's generator. Empty when they do not fit around the
+// ships laid, or when those already break the rules.
+TPlanFlotte CompleteFlotte(const TPlanFlotte& posee, int cote, TForme forme,
+                           const std::array<int32_t, 4>& composition);
+
 // The plan is a fleet the player could have clicked: on the grid, ships of
 // the right shapes and sizes, none touching another.
 bool PlanLegal(const TPlanFlotte& plan, int cote, TForme forme,

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "i18n/Dictionnaire.h"
+#include "i18n/Utf8.h"
 #include "personalities/BaseSqlite.h"
 
 namespace {
@@ -24,17 +25,6 @@ constexpr int AttenteVerrouMs = 250;
 
 int NiveauBorne(int v) { return v < 0 ? 0 : v >= NbNiveaux ? NbNiveaux - 1 : v; }
 
-// A catalogue text with every "%1", "%2"... replaced.
-std::wstring RemplitHistorique(const std::wstring& cle, const std::vector<std::wstring>& valeurs) {
-    std::wstring texte = Traduit(cle);
-    for (size_t i = 0; i < valeurs.size(); ++i) {
-        const std::wstring marque = L"%" + std::to_wstring(i + 1);
-        for (size_t p = texte.find(marque); p != std::wstring::npos; p = texte.find(marque, p + valeurs[i].size()))
-            texte.replace(p, marque.size(), valeurs[i]);
-    }
-    return texte;
-}
-
 double MoyenneHistorique(const std::vector<int>& v, size_t debut, size_t n) {
     double somme = 0;
     for (size_t i = debut; i < debut + n; ++i) somme += v[i];
@@ -47,29 +37,6 @@ struct TLectureHistorique::Base {
     dev_t appareil = 0;  // the file opened: another one under the name is opened anew
     ino_t noeud = 0;
 };
-
-std::string NomUtf8(const std::wstring& nom) {
-    std::string s;
-    for (wchar_t w : nom) {
-        const auto c = static_cast<unsigned long>(w);
-        if (c < 0x80) {
-            s += static_cast<char>(c);
-        } else if (c < 0x800) {
-            s += static_cast<char>(0xC0 | (c >> 6));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            s += static_cast<char>(0xE0 | (c >> 12));
-            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            s += static_cast<char>(0xF0 | (c >> 18));
-            s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return s;
-}
 
 std::string ChampCsv(const std::string& texte) {
     if (texte.find_first_of(",\"\r\n") == std::string::npos) return texte;
@@ -100,7 +67,7 @@ std::wstring PhraseHistorique(const THistoriqueJoueur& h) {
             return Traduit(L"Pas encore d'historique : chaque partie finie contre l'ordinateur s'y inscrira.");
         case TEtatHistorique::Illisible:
             // In the player's words when SQLite's code tells why.
-            return RemplitHistorique(L"Historique illisible (%1) : il est montré vide.",
+            return TraduitAvec(L"Historique illisible (%1) : il est montré vide.",
                                      {h.code != 0 ? RaisonEchecHistorique(h.code)
                                                   : std::wstring(h.raison.begin(), h.raison.end())});
         case TEtatHistorique::Vide: return Traduit(L"Aucune partie de ce joueur dans l'historique.");
@@ -112,7 +79,7 @@ std::wstring PhraseHistorique(const THistoriqueJoueur& h) {
     const size_t n = tirs.size();
     if (n == 0) return Traduit(L"L'ordinateur n'a pas encore coulé votre flotte : pas encore de tirs à comparer.");
     if (n < 4)
-        return RemplitHistorique(L"Les %1 fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en moyenne.",
+        return TraduitAvec(L"Les %1 fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en moyenne.",
                        {std::to_wstring(n), std::to_wstring(std::lround(MoyenneHistorique(tirs, 0, n)))});
     const size_t k = n / 2 < 10 ? n / 2 : 10;
     // Rounded first, so that the difference said is the one between the two numbers said.
@@ -120,14 +87,14 @@ std::wstring PhraseHistorique(const THistoriqueJoueur& h) {
     const std::vector<std::wstring> valeurs{std::to_wstring(k), std::to_wstring(dernieres),
                                             std::to_wstring(std::labs(premieres - dernieres))};
     if (dernieres < premieres)
-        return RemplitHistorique(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
+        return TraduitAvec(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
                        L"moyenne, %3 de moins que les %1 premières fois.",
                        valeurs);
     if (dernieres > premieres)
-        return RemplitHistorique(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
+        return TraduitAvec(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
                        L"moyenne, %3 de plus que les %1 premières fois.",
                        valeurs);
-    return RemplitHistorique(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
+    return TraduitAvec(L"Les %1 dernières fois où il a coulé votre flotte, l'ordinateur a eu besoin de %2 tirs en "
                    L"moyenne, autant que les %1 premières fois.",
                    valeurs);
 }
@@ -189,7 +156,7 @@ THistoriqueJoueur TLectureHistorique::Lit(const std::wstring& joueur) {
         return h;
     };
     if (!r.Prete()) return illisible();
-    r.Lie(1, NomUtf8(joueur));
+    r.Lie(1, Utf8(joueur));
     const auto entier = [&r](int colonne, int parDefaut) {
         return r.Nul(colonne) ? parDefaut : static_cast<int>(r.Entier(colonne));
     };
@@ -243,7 +210,7 @@ int TLectureHistorique::Dispositions(const std::wstring& joueur, int classes[NbN
         m_base.reset();
         return 0;
     }
-    r.Lie(1, NomUtf8(joueur));
+    r.Lie(1, Utf8(joueur));
     int total = 0;
     while (r.Ligne()) {
         const int n = static_cast<int>(r.Entier(2));
@@ -269,7 +236,7 @@ bool TLectureHistorique::ExporteCsv(const std::wstring& joueur, std::FILE* sorti
         m_base.reset();
         return false;
     }
-    r.Lie(1, NomUtf8(joueur));
+    r.Lie(1, Utf8(joueur));
     std::fprintf(sortie, "%s\r\n", Colonnes);
     const int colonnes = static_cast<int>(std::count(Colonnes, Colonnes + std::strlen(Colonnes), ',')) + 1;
     std::string ligne;

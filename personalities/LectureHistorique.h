@@ -55,9 +55,6 @@ std::vector<double> MoyenneGlissante(const std::vector<int>& valeurs, int largeu
 // over the player's last games beside their first ones.
 std::wstring PhraseHistorique(const THistoriqueJoueur& h);
 
-// The UTF-8 of a name, as the history stores it.
-std::string NomUtf8(const std::wstring& nom);
-
 class TLectureHistorique {
 public:
     // `chemin`: historique.sqlite in the data folder.

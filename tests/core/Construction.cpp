@@ -13,15 +13,6 @@ namespace essais_construction {
 
 using Clics = std::vector<std::pair<int, int>>;
 
-// Stands in for the view of "Votre grille": only its switch matters here.
-struct TVueTemoin : TVueGrille {
-    bool actif = false;
-    void ReprendCote() override {}
-    void FixeActif(bool a) override { actif = a; }
-    void FixeVisible(bool) override {}
-    void Rafraichit() override {}
-};
-
 class Construction : public TPartieTest {
 protected:
     TVueTemoin vue_;

@@ -22,14 +22,6 @@ namespace essais_construction_gestes {
 
 using Chemin = std::vector<TPosition>;
 
-struct TVueTemoin : TVueGrille {
-    bool actif = false;
-    void ReprendCote() override {}
-    void FixeActif(bool a) override { actif = a; }
-    void FixeVisible(bool) override {}
-    void Rafraichit() override {}
-};
-
 class ConstructionGestes : public TPartieTest {
 protected:
     TVueTemoin vue_;

@@ -28,15 +28,7 @@ protected:
         HabitudesAdversaire() = THabitudes();
     }
 
-    static THabitudes Vues(const std::vector<TFlotte>& flottes, int cote = 10, int forme = 0) {
-        THabitudes h;
-        h.Vide(cote, forme);
-        for (const TFlotte& f : flottes) {
-            const auto [c, m] = ClasseDeFlotte(f, cote, forme);
-            h.Ajoute(f, c, m);
-        }
-        return h;
-    }
+    static THabitudes Vues(const std::vector<TFlotte>& flottes) { return HabitudesDe(flottes, 10, 0); }
 
     // How far the classes the expert now expects stand from random fleets'.
     static double Ecart(const THabitudes& h) {

@@ -16,6 +16,7 @@
 #include "model/Composition.h"
 #include "model/Dimensions.h"
 #include "model/Hasard.h"
+#include "model/VueGrille.h"
 #include "personalities/ListePersonnalites.h"
 
 class TEtatSauve {
@@ -71,6 +72,16 @@ private:
     std::vector<std::wstring> noms_;
     std::vector<TPersonnalite> records_;
     std::vector<TPersonnalite> liste_;
+};
+
+// Stands in for the view of "Votre grille" in the building tests: only its
+// switch matters there.
+struct TVueTemoin : TVueGrille {
+    bool actif = false;
+    void ReprendCote() override {}
+    void FixeActif(bool a) override { actif = a; }
+    void FixeVisible(bool) override {}
+    void Rafraichit() override {}
 };
 
 // Every test starts from the program as loaded: 10 squares, straight ships,

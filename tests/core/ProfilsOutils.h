@@ -24,6 +24,8 @@
 
 #include "game/Joueur.h"
 #include "i18n/Dictionnaire.h"
+#include "personalities/FichierProfils.h"
+#include "personalities/JournalRecuperation.h"
 #include "personalities/ListePersonnalites.h"
 #include "personalities/Personnalite.h"
 #include "tests/support/Enregistreur.h"
@@ -35,6 +37,23 @@ inline Octets OctetsDe(const TPersonnalite& p) {
     Octets o(sizeof p);
     std::memcpy(o.data(), &p, sizeof p);
     return o;
+}
+
+inline Octets OctetsDe(const std::vector<TPersonnalite>& liste) {
+    Octets o(liste.size() * sizeof(TPersonnalite));
+    if (!liste.empty()) std::memcpy(o.data(), liste.data(), o.size());
+    return o;
+}
+
+// The list a recovery gives back: its entries over its profile's records
+// (empty when it is refused).
+inline Octets ListeRecuperee(const std::string& chemin) {
+    const TLectureRecuperation lecture = LitRecuperation(chemin);
+    if (lecture.refus != TRefusRecuperation::Aucun) return Octets();
+    std::vector<TPersonnalite> liste(lecture.nbBase);
+    if (lecture.base.Connue()) liste = LitFichierProfils(lecture.profil).enregistrements;
+    if (!AppliqueJournal(liste, lecture.entrees)) return Octets();
+    return OctetsDe(liste);
 }
 
 // Byte by byte the tests' profiles of 100,000 players and more took seconds

@@ -33,12 +33,6 @@ TEntreeJournal Entree(uint32_t indice, uint32_t taille, const std::wstring& nom,
     return e;
 }
 
-Octets OctetsDe(const std::vector<TPersonnalite>& liste) {
-    Octets o(liste.size() * sizeof(TPersonnalite));
-    if (!liste.empty()) std::memcpy(o.data(), liste.data(), o.size());
-    return o;
-}
-
 class JournalTest : public ProfilsTest {
 protected:
     void SetUp() override {

@@ -29,24 +29,7 @@
 
 namespace essais_fenetre_ecrivains {
 
-Octets ListeEnOctets() {
-    const auto& entrees = TListePersonnalites::Instance().Entrees();
-    Octets o(entrees.size() * sizeof(TPersonnalite));
-    if (!o.empty()) std::memcpy(o.data(), entrees.data(), o.size());
-    return o;
-}
-
-// The list a recovery gives back: its entries over its profile's records.
-Octets ListeRecuperee(const std::string& chemin) {
-    const TLectureRecuperation lecture = LitRecuperation(chemin);
-    if (lecture.refus != TRefusRecuperation::Aucun) return Octets();
-    std::vector<TPersonnalite> liste(lecture.nbBase);
-    if (lecture.base.Connue()) liste = LitFichierProfils(lecture.profil).enregistrements;
-    if (!AppliqueJournal(liste, lecture.entrees)) return Octets();
-    Octets o(liste.size() * sizeof(TPersonnalite));
-    if (!o.empty()) std::memcpy(o.data(), liste.data(), o.size());
-    return o;
-}
+Octets ListeEnOctets() { return OctetsDe(TListePersonnalites::Instance().Entrees()); }
 
 // Whether a window of that title is on the display (another program's box).
 bool TitreAffiche(const std::string& titre) {

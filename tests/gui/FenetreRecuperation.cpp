@@ -29,17 +29,6 @@ Octets Bout(const std::vector<Octets>& entrees) {
     return tout;
 }
 
-// The list a recovery gives back: its entries over its profile's records.
-Octets ListeRecuperee(const std::string& chemin) {
-    const TLectureRecuperation lecture = LitRecuperation(chemin);
-    if (lecture.refus != TRefusRecuperation::Aucun) return Octets();
-    std::vector<TPersonnalite> liste(lecture.nbBase);
-    if (lecture.base.Connue()) liste = LitFichierProfils(lecture.profil).enregistrements;
-    if (!AppliqueJournal(liste, lecture.entrees)) return Octets();
-    Octets o(liste.size() * sizeof(TPersonnalite));
-    if (!liste.empty()) std::memcpy(o.data(), liste.data(), o.size());
-    return o;
-}
 
 class RecuperationTest : public FenetreTest {
 protected:

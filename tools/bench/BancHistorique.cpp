@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DossierBanc.h"
 #include "personalities/EcrivainHistorique.h"
 #include "personalities/Historique.h"
 
@@ -27,17 +28,9 @@ TPartieJouee Partie(int i) {
     return p;
 }
 
-// A folder of the run's own, removed when it ends.
-struct TDossier {
-    std::filesystem::path chemin =
-        std::filesystem::temp_directory_path() / ("quelmor-banc-" + std::to_string(::getpid()));
-    TDossier() { std::filesystem::create_directories(chemin); }
-    ~TDossier() { std::filesystem::remove_all(chemin); }
-};
-
 // One database of a million games for every benchmark of the run.
 const std::string& Base() {
-    static TDossier dossier;
+    static TDossierBanc dossier("quelmor-banc");
     static const std::string chemin = [] {
         const std::string c = (dossier.chemin / "historique.sqlite").string();
         THistorique h;

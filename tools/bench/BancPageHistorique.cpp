@@ -9,19 +9,13 @@
 #include <filesystem>
 #include <string>
 
+#include "DossierBanc.h"
 #include "personalities/Historique.h"
 #include "personalities/LectureHistorique.h"
 
 namespace {
-struct TDossierPage {
-    std::filesystem::path chemin =
-        std::filesystem::temp_directory_path() / ("quelmor-banc-page-" + std::to_string(::getpid()));
-    TDossierPage() { std::filesystem::create_directories(chemin); }
-    ~TDossierPage() { std::filesystem::remove_all(chemin); }
-};
-
 const std::string& BasePage() {
-    static TDossierPage dossier;
+    static TDossierBanc dossier("quelmor-banc-page");
     static const std::string chemin = [] {
         const std::string c = (dossier.chemin / "historique.sqlite").string();
         THistorique h;

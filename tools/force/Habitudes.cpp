@@ -93,16 +93,6 @@ struct TMoyenne {
     }
 };
 
-THabitudes HabitudesDe(const std::vector<TFlotte>& passees, int cote, int forme) {
-    THabitudes h;
-    h.Vide(cote, forme);
-    for (const TFlotte& f : passees) {
-        const auto [c, m] = ClasseDeFlotte(f, cote, forme);
-        h.Ajoute(f, c, m);
-    }
-    return h;
-}
-
 double Centile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -117,6 +107,16 @@ std::pair<int, int> ClasseDeFlotte(const TFlotte& flotte, int cote, int forme) {
     std::vector<const TEmplacement*> pointeurs;
     for (const TEmplacement& e : bateaux) pointeurs.push_back(&e);
     return ClasseFlotte(pointeurs, cote, forme);
+}
+
+THabitudes HabitudesDe(const std::vector<TFlotte>& passees, int cote, int forme) {
+    THabitudes h;
+    h.Vide(cote, forme);
+    for (const TFlotte& f : passees) {
+        const auto [c, m] = ClasseDeFlotte(f, cote, forme);
+        h.Ajoute(f, c, m);
+    }
+    return h;
 }
 
 std::unique_ptr<TPlaceurHabituel> PlaceurHabituel(const std::string& nom, int cote, int forme, int c, int m,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Placeurs.h"
+#include "ai/Habitudes.h"
 
 // A player with a habit: each call lays out their next fleet.
 struct TPlaceurHabituel {
@@ -21,6 +22,10 @@ std::unique_ptr<TPlaceurHabituel> PlaceurHabituel(const std::string& nom, int co
 
 // The class of a whole fleet, as the learning measures it.
 std::pair<int, int> ClasseDeFlotte(const TFlotte& flotte, int cote, int forme);
+
+// The habits of a player who laid out `passees` (oldest first) in a fresh
+// history.
+THabitudes HabitudesDe(const std::vector<TFlotte>& passees, int cote, int forme);
 
 // The class the "class" placer keeps by default under these rules.
 std::pair<int, int> ClasseHabituelle(int cote, int forme);
