@@ -34,6 +34,7 @@ void TJoueur::CopieVers(TJoueur& q) const {
     luiMeme.CopieVers(q.luiMeme);
     adversaire.CopieVers(q.adversaire);
     q.enChasse = enChasse;
+    q.renfort = renfort;
     q.tirEnAttente = tirEnAttente;
     TGrille& vue = q.adversaire.grille;
     q.candidats.reserve(candidats.size());

@@ -10,14 +10,9 @@ constexpr int MarquesRenfort = 4;
 constexpr size_t CoulesPourRenfort = 2;
 }  // namespace
 
-TRenfort& RenfortEnPartie(int camp) {
-    static TRenfort choix[2] = {RenfortParDefaut, RenfortParDefaut};
-    return choix[camp == 0 ? 0 : 1];
-}
-
 TPersonnalite ModelePourTirage(TJoueur& p) {
     const TPersonnalite avant = p.adversaire.personnalite;
-    const TRenfort r = RenfortEnPartie(&p == &Joueur1() ? 0 : 1);
+    const TRenfort r = p.renfort;
     if (r == TRenfort::Jamais || p.coules.size() < CoulesPourRenfort) return avant;
     TPersonnalite renforce = avant;
     const int c = NiveauQualite(p.adversaire.ValeurCompacte());

@@ -11,13 +11,12 @@ enum class TRenfort {
     Tirage     // the marks count for the draw of the turn only
 };
 
-// The choice of each side (0 Joueur1, 1 Joueur2).
-TRenfort& RenfortEnPartie(int camp);
-// The game's choice, measured best of the three.
+// The game's choice, measured best of the three; each side holds its own
+// (TJoueur::renfort), which the runner may change.
 constexpr TRenfort RenfortParDefaut = TRenfort::Jamais;
 
 // The record the draw of p's prediction reads this turn; applies the lasting
-// marks when p's choice is Toujours.
+// marks when p's choice (p.renfort) is Toujours.
 TPersonnalite ModelePourTirage(TJoueur& p);
 
 // "never", "always", "turn": false for any other word.

@@ -7,6 +7,7 @@
 #include "app/ChoixTraduits.h"
 #include "app/MainFrame.h"
 #include "commands/Expert.h"
+#include "commands/Historique.h"
 #include "commands/Identifiants.h"
 #include "commands/LangueBoiteAOutils.h"
 #include "game/CoursPartie.h"
@@ -66,6 +67,7 @@ void MainFrame::Relabelle() {
         {ID_DEFAIRE, retraduit(L"Défaire") + "\tCtrl+Z"},
         {ID_REFAIRE, retraduit("Refaire") + "\tCtrl+Shift+Z"},
         {ID_PERSONNALITE, retraduit(L"&Personnalité")},
+        {ID_HISTORIQUE, retraduit(L"&Historique des parties")},
         {ID_EXPERT, retraduit("Adversaire expert")},
         {ID_QUITTER, retraduit("Quitter") + "\tCtrl+Q"},
         {ID_MODE_HOMME, retraduit("Machine <-> homme")},
@@ -80,6 +82,7 @@ void MainFrame::Relabelle() {
     for (const auto& [id, libelle] : articles)
         if (libelle != barre->GetLabel(id)) barre->SetLabel(id, libelle);
     RelabelleAideExpert(barre);
+    RelabelleAideHistorique(barre);
 
     const TLangue langue = TDictionnaire::LangueCourante();
     const std::pair<int, bool> coches[] = {{ID_FRANCAIS, langue == TLangue::Francais},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ai/Remarque.h"
+#include "ai/Renfort.h"
 #include "model/Bateau.h"
 #include "model/Case.h"
 #include "model/Flottille.h"
@@ -20,6 +21,9 @@ public:
     std::vector<TBateau> coules;     // enemy ships sunk so far
     TCase tirEnAttente;              // the computer's shot awaiting the human's answer
     bool enChasse = false;
+    // How this side's model takes in the enemy ships sunk during a game: a
+    // setting of the side, which copies of it share (ai/Renfort.h).
+    TRenfort renfort = RenfortParDefaut;
 
     explicit TJoueur(const std::wstring& nom);
     TJoueur(const std::wstring& nom, TTireur& tireur);

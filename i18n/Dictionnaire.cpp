@@ -1,6 +1,9 @@
 #include "i18n/Dictionnaire.h"
 
-#include <set>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "i18n/Catalogue.h"
 #include "model/LongueurSerie.h"
@@ -29,43 +32,66 @@ std::wstring TraduitDans(const TDictionnaire::Table& table, const std::wstring& 
 }
 
 // The keys of the game's first rows: a label one of them holds is always
-// re-translated through them, whatever the rows added since hold.
-const std::set<std::wstring>& ClesPremieres() {
-    static const std::set<std::wstring> cles = [] {
+// re-translated through them, whatever the rows added since hold. Views of
+// the shared rows' keys, which hold every first row and live as long.
+const std::vector<std::wstring_view>& ClesPremieres() {
+    static const std::vector<std::wstring_view> cles = [] {
         TDictionnaire d(nullptr);
         RemplitCatalogue(d, LongueurSerie);
-        std::set<std::wstring> premieres;
-        for (const auto& ligne : d.Lignes()) premieres.insert(ligne.first);
-        return premieres;
+        std::vector<std::wstring_view> premieres;
+        premieres.reserve(d.Lignes().size());
+        for (const auto& ligne : d.Lignes()) premieres.push_back(TableCommune().find(ligne.first)->first);
+        return premieres;  // in key order, as the rows
     }();
     return cles;
+}
+
+bool EstPremiere(const std::wstring& cle) {
+    const auto& premieres = ClesPremieres();
+    return std::binary_search(premieres.begin(), premieres.end(), std::wstring_view(cle));
 }
 
 // Calls f on every row in the order Retraduit walks them: the added rows,
 // then the first ones, each part in key order.
 template <class F>
 void ParcourtPourRetraduire(const TDictionnaire::Table& table, F f) {
-    const auto& premieres = ClesPremieres();
     for (bool premiere : {false, true})
         for (const auto& ligne : table)
-            if ((premieres.count(ligne.first) != 0) == premiere) f(ligne.first, ligne.second);
+            if (EstPremiere(ligne.first) == premiere) f(ligne.first, ligne.second);
 }
 
 // For each text of the shared rows, in any language, the French key of the
-// last row that holds it: what the walk over the rows finds.
-const std::map<std::wstring, std::wstring>& ClesCommunes() {
-    static const std::map<std::wstring, std::wstring> cles = [] {
-        std::map<std::wstring, std::wstring> index;
+// last row that holds it: what the walk over the rows finds. Pairs of views
+// of the shared rows (text, key), by text, in the walk's order among equal
+// texts: a third of the memory of a map of copies.
+using TIndexCles = std::vector<std::pair<std::wstring_view, std::wstring_view>>;
+
+const TIndexCles& ClesCommunes() {
+    static const TIndexCles cles = [] {
+        TIndexCles index;
         ParcourtPourRetraduire(TableCommune(), [&](const std::wstring& cle, const TDictionnaire::Ligne& textes) {
-            index[cle] = cle;
+            index.emplace_back(cle, cle);
             for (int langue = 1; langue <= 2; ++langue) {
                 auto t = textes.find(langue);
-                if (t != textes.end()) index[t->second] = cle;
+                if (t != textes.end()) index.emplace_back(t->second, cle);
             }
         });
+        std::stable_sort(index.begin(), index.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        index.shrink_to_fit();
         return index;
     }();
     return cles;
+}
+
+// The key the walk finds last for this text, or none.
+const std::wstring_view* CleCommune(const std::wstring& libelle) {
+    const auto& cles = ClesCommunes();
+    const std::wstring_view texte(libelle);
+    auto apres = std::upper_bound(cles.begin(), cles.end(), texte,
+                                  [](std::wstring_view t, const auto& entree) { return t < entree.first; });
+    if (apres == cles.begin() || std::prev(apres)->first != texte) return nullptr;
+    return &std::prev(apres)->second;
 }
 }  // namespace
 
@@ -91,9 +117,8 @@ std::wstring TDictionnaire::Traduit(const std::wstring& texte) { return TraduitD
 
 std::wstring TDictionnaire::Retraduit(const std::wstring& libelle) {
     if (m_commune) {
-        const auto& cles = ClesCommunes();
-        auto cle = cles.find(libelle);
-        return cle == cles.end() ? libelle : Traduit(cle->second);
+        const std::wstring_view* cle = CleCommune(libelle);
+        return cle ? Traduit(std::wstring(*cle)) : libelle;
     }
     std::wstring resultat = libelle;
     // The walk never stops early: the last row holding the label wins, and

@@ -3,16 +3,23 @@
 #include <utility>
 
 #include <cairo.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
 
 TImageAffichage::~TImageAffichage() { Oublie(); }
 
 TImageAffichage::TImageAffichage(TImageAffichage&& autre) noexcept
-    : m_image(std::move(autre.m_image)), m_copie(std::exchange(autre.m_copie, nullptr)) {}
+    : m_image(std::move(autre.m_image)),
+      m_taille(autre.m_taille),
+      m_fond(autre.m_fond),
+      m_copie(std::exchange(autre.m_copie, nullptr)) {}
 
 TImageAffichage& TImageAffichage::operator=(TImageAffichage&& autre) noexcept {
     if (this != &autre) {
         Oublie();
         m_image = std::move(autre.m_image);
+        m_taille = autre.m_taille;
+        m_fond = autre.m_fond;
         m_copie = std::exchange(autre.m_copie, nullptr);
     }
     return *this;
@@ -23,9 +30,35 @@ void TImageAffichage::Oublie() {
     m_copie = nullptr;
 }
 
-void TImageAffichage::Dessine(wxGraphicsContext& gc, int x, int y) {
-    if (!m_image.IsOk()) return;
+bool TImageAffichage::Peint(cairo_surface_t* cible, const TPeintre& peintre) {
+    wxGraphicsRenderer* rendu = wxGraphicsRenderer::GetCairoRenderer();
+    if (!peintre || !rendu) return false;
+    m_copie = cairo_surface_create_similar(cible, CAIRO_CONTENT_COLOR, m_taille.x, m_taille.y);
+    cairo_t* copie = cairo_create(m_copie);
+    cairo_set_source_rgb(copie, m_fond.Red() / 255.0, m_fond.Green() / 255.0, m_fond.Blue() / 255.0);
+    cairo_paint(copie);
+    if (wxGraphicsContext* contexte = rendu->CreateContextFromNativeContext(copie)) {
+        // Lines on the pixels' centres, as in a bitmap's device context.
+        contexte->EnableOffset(true);
+        wxGCDC dc(contexte);  // which deletes it
+        peintre(dc);
+    }
+    cairo_destroy(copie);
+    return true;
+}
+
+void TImageAffichage::Dessine(wxGraphicsContext& gc, int x, int y, const TPeintre& peintre) {
+    if (!IsOk()) return;
     auto* cr = static_cast<cairo_t*>(gc.GetNativeContext());
+    if (!m_image.IsOk() && !cr) {
+        // No display's picture to draw into: a bitmap of the painter's.
+        if (!peintre) return;
+        m_image = wxBitmap(m_taille, 24);
+        wxMemoryDC dc(m_image);
+        dc.SetBackground(wxBrush(m_fond));
+        dc.Clear();
+        peintre(dc);
+    }
     if (!cr) {
         gc.DrawBitmap(m_image, x, y, m_image.GetWidth(), m_image.GetHeight());
         return;
@@ -36,6 +69,7 @@ void TImageAffichage::Dessine(wxGraphicsContext& gc, int x, int y) {
     if (m_copie && (cairo_surface_get_type(m_copie) != cairo_surface_get_type(cible) ||
                     cairo_surface_get_device(m_copie) != cairo_surface_get_device(cible)))
         Oublie();
+    if (!m_copie && !m_image.IsOk() && !Peint(cible, peintre)) return;
     if (!m_copie) {
 #ifdef __WXGTK3__
         // The bitmap's own pixels, as they are: a graphics bitmap would make
@@ -65,7 +99,8 @@ void TImageAffichage::Dessine(wxGraphicsContext& gc, int x, int y) {
     }
     cairo_save(cr);
     cairo_set_source_surface(cr, m_copie, x, y);
-    cairo_rectangle(cr, x, y, m_image.GetWidth(), m_image.GetHeight());
+    const wxSize taille = m_image.IsOk() ? m_image.GetSize() : m_taille;
+    cairo_rectangle(cr, x, y, taille.x, taille.y);
     cairo_fill(cr);
     cairo_restore(cr);
 }

@@ -200,10 +200,12 @@ private:
     // share one, on the client and on the display.
     struct TFondCommun;
     std::shared_ptr<TFondCommun> FondCommun() const;
-    const wxBitmap& Fond();  // rebuilt when its key changed
+    TImageAffichage& Fond();  // rebuilt when its key changed
     // Background and board for the current key, with the empty
-    // squares or without.
+    // squares or without, into a new bitmap or over the background's
+    // colour on `dc`.
     void DessineFond(wxBitmap& image, bool casesVides);
+    void DessineFondSur(wxDC& dc, bool casesVides);
     // The labels and the view's name, where `zone` reaches them; `zone` is
     // the device's clipping before and after.
     void DessineTextes(wxDC& dc, const wxRegion& zone);
@@ -217,9 +219,9 @@ private:
     TCleFond m_cleFond;
 
     // A square's picture for one look, over the board beneath it, drawn
-    // once for the keys of the cached bitmap: painting a square is then one
-    // copy, not a dozen smoothed polygons.
-    TImageAffichage& Tuile(int colonne, int ligne);
+    // once for the background's key: painting a square is then one copy,
+    // not a dozen smoothed polygons.
+    void DessineTuile(wxGraphicsContext& gc, int colonne, int ligne);
     std::unordered_map<uint64_t, TImageAffichage> m_tuiles;
 
     wxDECLARE_EVENT_TABLE();

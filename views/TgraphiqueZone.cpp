@@ -3,13 +3,14 @@
 //
 // Each square draws inside its own pixels only (a ship tile's outline would
 // otherwise reach its neighbours' first row and column), so a square can be
-// drawn alone, and a region is drawn exactly as a whole drawing leaves it:
-// one cached bitmap holds the background, the board and every square empty
-// (shared by the views of one size and look); over it go the labels and the
-// view's name, then the squares of the region that are not empty.
-// Each of those is a picture of its own, drawn once per look over its
-// pixels of a second bitmap without the squares, as in a whole drawing;
-// the display keeps both kinds, so a repaint is a few copies.
+// drawn alone, and a region is drawn as a whole drawing leaves it: one
+// picture holds the background, the board and every square empty (shared by
+// the views of one size and look); over it go the labels and the view's
+// name, then the squares of the region that are not empty, each a picture
+// of its own drawn once per look over the board beneath it. The display
+// keeps them all, drawn there directly (its rasteriser rounds a smoothed
+// edge a few levels off the program's), so a repaint is a few copies and
+// the program holds no picture of the board.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -51,9 +52,7 @@ struct Tgraphique::TFondCommun {
     TCleFond cle;  // but the face of a hit square and the name: the squares' and the view's own
     wxFont police;
     wxColour texte, contour;
-    wxBitmap fond;     // background, board, empty squares
-    TImageAffichage fondAffiche;  // the same, kept by the display
-    wxBitmap plateau;  // background, board: beneath every square (once one is drawn)
+    TImageAffichage fond;  // background, board, empty squares: drawn on the display
 };
 
 wxRegion Tgraphique::HorsDesCases(const wxRegion& zone) const {
@@ -129,6 +128,10 @@ void Tgraphique::DessineFond(wxBitmap& image, bool casesVides) {
     wxMemoryDC dc(image);
     dc.SetBackground(wxBrush(cle.fond));
     dc.Clear();
+    DessineFondSur(dc, casesVides);
+}
+
+void Tgraphique::DessineFondSur(wxDC& dc, bool casesVides) {
     // What a paint device context of this window starts with.
     dc.SetFont(GetFont());
     dc.SetTextForeground(GetForegroundColour());
@@ -141,20 +144,15 @@ void Tgraphique::DessineFond(wxBitmap& image, bool casesVides) {
         for (int l = 0; l < cote; ++l) DessineCaseSeule(dc, TCase{CaseVide, c, l, nullptr});
 }
 
-const wxBitmap& Tgraphique::Fond() {
+TImageAffichage& Tgraphique::Fond() {
     const TCleFond cle = CleFond();
     if (m_fond && cle == m_cleFond) return m_fond->fond;
     m_cleFond = cle;
     m_tuiles.clear();
     m_fond.reset();  // this view's last one goes, if no other view shows it
     m_fond = FondCommun();
-    if (!m_fond->fond.IsOk()) {
-        DessineFond(m_fond->fond, true);
-        m_fond->fondAffiche = TImageAffichage(m_fond->fond);
-    }
-    // The board without its squares is drawn with the first square that
-    // is not empty: until then, and in every view not played in, it would
-    // only take memory.
+    if (!m_fond->fond.IsOk())
+        m_fond->fond = TImageAffichage(wxSize(std::max(cle.taille.x, 1), std::max(cle.taille.y, 1)), cle.fond);
     return m_fond->fond;
 }
 
@@ -237,30 +235,24 @@ wxRegion Tgraphique::RafraichitChangements() {
     return zone;
 }
 
-TImageAffichage& Tgraphique::Tuile(int colonne, int ligne) {
+void Tgraphique::DessineTuile(wxGraphicsContext& gc, int colonne, int ligne) {
     const uint64_t cle = (static_cast<uint64_t>(colonne * TailleMaxGrille + ligne) << 32) | Apparence(colonne, ligne);
-    TImageAffichage& tuile = m_tuiles[cle];
-    if (tuile.IsOk()) return tuile;
-    // Painted after Fond(): the view's background is that of its key.
-    if (!m_fond->plateau.IsOk()) DessineFond(m_fond->plateau, false);
     const wxRect r = RectangleCase(colonne, ligne);
-    wxBitmap image(r.width, r.height, 24);
-    {
-        wxMemoryDC dc(image);
-        // Drawn where it stands on the view, so that its smoothed edges fall
-        // on the same pixels as in a whole drawing.
+    TImageAffichage& tuile = m_tuiles[cle];
+    if (!tuile.IsOk()) tuile = TImageAffichage(r.GetSize(), m_cleFond.fond);
+    tuile.Dessine(gc, r.x, r.y, [&](wxDC& dc) {
+        // Drawn where it stands on the view, over the board as in a whole
+        // drawing, so that its smoothed edges fall on the same pixels.
         dc.SetDeviceOrigin(-r.x, -r.y);
-        dc.DrawBitmap(m_fond->plateau, 0, 0);
+        DessineFondSur(dc, false);
         DessineCaseSeule(dc, m_cases[colonne][ligne]);
-    }
-    tuile = TImageAffichage(image);
-    return tuile;
+    });
 }
 
 void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
     if (zone.IsEmpty()) return;
     const bool fondPerime = !m_fond || !(CleFond() == m_cleFond);
-    const wxBitmap& fond = Fond();
+    TImageAffichage& fond = Fond();
     if (fondPerime && zone.Contains(wxRect(GetClientSize())) != wxInRegion) {
         // The rest of the view was drawn for other keys.
         OublieDessin();
@@ -270,8 +262,13 @@ void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
     // drawn, so the bitmap must not cover them.
     dc.SetDeviceClippingRegion(zone);
     wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (gc) m_fond->fondAffiche.Dessine(*gc, 0, 0);
-    else dc.DrawBitmap(fond, 0, 0);
+    if (gc) {
+        fond.Dessine(*gc, 0, 0, [this](wxDC& image) { DessineFondSur(image, true); });
+    } else {
+        wxBitmap image;
+        DessineFond(image, true);
+        dc.DrawBitmap(image, 0, 0);
+    }
     DessineTextes(dc, zone);
     if (m_visible && m_cases) {
         const int cote = std::min(m_cote, TailleMaxGrille);
@@ -283,7 +280,7 @@ void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
                 // The bitmap shows it empty already (a look is that of an
                 // empty square only when nothing else marks the square).
                 if (Apparence(c, l) != static_cast<uint32_t>(CaseVide)) {
-                    if (gc && !r.IsEmpty()) Tuile(c, l).Dessine(*gc, r.x, r.y);
+                    if (gc && !r.IsEmpty()) DessineTuile(*gc, c, l);
                     else DessineCaseSeule(dc, m_cases[c][l]);
                 }
                 // A square drawn in part still shows its old look elsewhere.

@@ -3,6 +3,7 @@
 // answer, the final position of a machine game under its end box, no frame
 // left on emptied grids, and a caught lie ending in one box that fits the
 // window, its square marked on the player's grid.
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 
@@ -100,6 +101,14 @@ protected:
     }
 };
 
+// Two pixels alike but for the rounding of a smoothed edge: the screen's
+// background is rasterised by the display, a whole drawing by the program.
+bool Proches(const wxColour& a, const wxColour& b) {
+    const int seuil = 32;  // of 255: any two of the board's colours differ by 64 or more
+    return std::abs(a.Red() - b.Red()) <= seuil && std::abs(a.Green() - b.Green()) <= seuil &&
+           std::abs(a.Blue() - b.Blue()) <= seuil;
+}
+
 // The board of a view on the screen against the same board drawn whole from
 // the game as it stands: the share of pixels that differ. (The labels around
 // it are drawn by another text renderer on the screen.)
@@ -111,7 +120,7 @@ double Ecart(Tgraphique& vue) {
     const int y0 = PixelPlateau(0, ecran.GetHeight()), y1 = PixelPlateau(10000, ecran.GetHeight());
     int differents = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) differents += Pixel(ecran, x, y) != Pixel(attendu, x, y);
+        for (int x = x0; x < x1; ++x) differents += !Proches(Pixel(ecran, x, y), Pixel(attendu, x, y));
     return static_cast<double>(differents) / ((x1 - x0) * (y1 - y0));
 }
 

@@ -26,6 +26,10 @@
 # and the median of the rounds is printed.  Run as root, every program runs
 # as nobody (the gbatnav client refuses root), with a home of its own.
 #
+# QUELMOR_GESTIONNAIRE=openbox runs that window manager on the display, as
+# on a desktop: a toolkit then waits for it before the first map (about 5 ms
+# for the floor and the gbatnav client, 8 to 11 ms for the game).
+#
 # Usage: tools/mesures/mesure_demarrage.sh PROGRAM|BUILD_DIR [ROUNDS] [NAMES]
 # NAMES picks programs from the list above, comma-separated (default: all).
 # Needs Xvfb, python3, g++ and wx-config (libwxgtk3.2-dev).  Programs that
@@ -42,7 +46,9 @@ choisi() { [[ $CHOISIS == *",$1,"* ]]; }
 PYTHON=$(command -v /usr/bin/python3 || command -v python3)
 TRAVAIL=$(mktemp -d "${TMPDIR:-/tmp}/quelmor-demarrage.XXXXXX")
 XVFB_PID=""
+GESTIONNAIRE_PID=""
 nettoie() {
+    [ -n "$GESTIONNAIRE_PID" ] && kill "$GESTIONNAIRE_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$TRAVAIL"
@@ -173,6 +179,13 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$TRAVAIL/affichage" >/
 XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$TRAVAIL/affichage" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$TRAVAIL/affichage")"
+if [ -n "${QUELMOR_GESTIONNAIRE:-}" ]; then
+    command -v "$QUELMOR_GESTIONNAIRE" >/dev/null \
+        || { echo "no window manager $QUELMOR_GESTIONNAIRE (apt-get install $QUELMOR_GESTIONNAIRE)" >&2; exit 2; }
+    "$QUELMOR_GESTIONNAIRE" >/dev/null 2>&1 &
+    GESTIONNAIRE_PID=$!
+    sleep 1  # until it manages the screen
+fi
 
 mkdir -p "$TRAVAIL/maison" && chmod 777 "$TRAVAIL/maison"
 export HOME="$TRAVAIL/maison" XDG_DATA_HOME="$TRAVAIL/maison/donnees"
@@ -326,4 +339,4 @@ for p in "${PROGRAMMES[@]}"; do
     printf '%-18s %17s %8s %22s %8s\n' "$nom" "${S[$nom]}" "$(rapport "${S[$nom]}" "${S[$REF]:-}")" \
         "$k" "$(rapport "${K[$nom]}" "${K[$REF]:-}")"
 done
-echo "(median of $TOURS rounds, ratios to the $REF; $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg))"
+echo "(median of $TOURS rounds, ratios to the $REF; ${QUELMOR_GESTIONNAIRE:-no} window manager; $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -6,6 +6,7 @@
 #include "Options.h"
 #include "ai/Expert.h"
 #include "ai/Renfort.h"
+#include "game/Joueur.h"
 
 bool AppliqueNiveau(const TOptions& o, std::string& erreur) {
     AdversaireExpert() = o.expert;
@@ -13,7 +14,7 @@ bool AppliqueNiveau(const TOptions& o, std::string& erreur) {
     const size_t virgule = o.renfort.find(',');
     const std::string a = o.renfort.substr(0, virgule);
     const std::string b = virgule == std::string::npos ? a : o.renfort.substr(virgule + 1);
-    if (!LitRenfort(a.c_str(), RenfortEnPartie(0)) || !LitRenfort(b.c_str(), RenfortEnPartie(1))) {
+    if (!LitRenfort(a.c_str(), Joueur1().renfort) || !LitRenfort(b.c_str(), Joueur2().renfort)) {
         erreur = "--reinforce wants never, always or turn, or two of them joined by a comma: " + o.renfort;
         return false;
     }
