@@ -253,8 +253,8 @@ public:
     // `connu`, if given, is what the fleets have in common, worked out already.
     //
     // Below the first shot a position is worked out exactly whatever the
-    // bound, once: searched again with each caller's bound, as it was, the
-    // same positions were searched seven times over on straight ships.
+    // bound, and once, unless its floor alone reaches the bound: searching
+    // it again under each caller's bound costs far more than it cuts.
     double Valeur(const int* p, int n, uint32_t touches, double borne, int profondeur, const TBilan* connu = nullptr) {
         if (commun.fini.load(std::memory_order_relaxed)) return borne;
         ++noeuds;

@@ -47,9 +47,10 @@ const char* const Usage =
     "  --lean X        how far the expert's drawn fleets lean toward the likely edge share (1)\n"
     "  --keep X        draws the expert keeps from shot to shot after a miss, times its fresh ones (4; 0 none)\n"
     "  --optimum 0,1   first the fewest shots any shooter can take on average on the 5-square grid\n"
-    "                  against uniform layouts, exactly, for these shapes\n"
+    "                  against uniform layouts, exactly, for these shapes (on 12 threads, straight\n"
+    "                  ships 18 s, bent ones 140 s)\n"
     "  --optimum-threads N  threads searching the optimum together (1)\n"
-    "  --optimum-memory MB  memory of the positions the optimum's search keeps (1024)\n"
+    "  --optimum-memory MB  memory of the positions the optimum's search keeps (2048)\n"
     "  --optimum-progress 1  each first shot's value on the error output as it is found (0)\n";
 
 struct TOptionsForce {
@@ -63,7 +64,7 @@ struct TOptionsForce {
     int essais = 1;  // games of each reference shooter on a fleet
     std::vector<int> placeurs{0, 1, 2};  // the columns measured
     std::vector<int> optimum;             // shapes of the 5-square optimum
-    TReglagesOptimum reglagesOptimum{1, size_t{1} << 30, false};
+    TReglagesOptimum reglagesOptimum{1, size_t{1} << 31, false};
 };
 
 std::vector<int> Liste(const char* texte) {
@@ -407,9 +408,10 @@ int main(int argc, char** argv) {
         const TOptimum r = OptimumCinqCases(f, o.reglagesOptimum);
         std::printf("Optimum, 5 squares, %s ships: %.4f shots on average (%ld / %ld) over the %ld legal "
                     "fleets, each as likely; the quick shooter it starts from %.4f (%ld positions searched, "
-                    "%ld kept, %d threads, %.0f s, CPU %.0f s)\n",
+                    "%ld written to %zu MB of memory, %d threads, %.0f s, CPU %.0f s)\n",
                     NomForme(f), r.tirs, r.total, r.flottes, r.flottes, r.politique, r.noeuds, r.etats,
-                    o.reglagesOptimum.fils, MurSecondes() - debutMur, CpuSecondes() - debut);
+                    o.reglagesOptimum.octets >> 20, o.reglagesOptimum.fils, MurSecondes() - debutMur,
+                    CpuSecondes() - debut);
         std::fflush(stdout);
     }
     if (o.series == 1)
