@@ -113,6 +113,10 @@ void TDictionnaire::AjouteLigne(const std::wstring& francais, const std::wstring
     m_table.emplace(francais, Ligne{{1, anglais}, {2, espagnol}});
 }
 
+void TDictionnaire::AjouteLigne(const wchar_t* francais, const wchar_t* anglais, const wchar_t* espagnol) {
+    AjouteLigne(std::wstring(francais), std::wstring(anglais), std::wstring(espagnol));
+}
+
 std::wstring TDictionnaire::Traduit(const std::wstring& texte) { return TraduitDans(Lignes(), texte); }
 
 std::wstring TDictionnaire::Retraduit(const std::wstring& libelle) {

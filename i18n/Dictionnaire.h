@@ -18,6 +18,9 @@ public:
     TDictionnaire();
     void AjouteLigne(const std::wstring& francais, const std::wstring& anglais,
                      const std::wstring& espagnol);
+    // The same from the texts as written: the catalogue's hundreds of rows
+    // then cost a call each, not three strings built in place.
+    void AjouteLigne(const wchar_t* francais, const wchar_t* anglais, const wchar_t* espagnol);
     std::wstring Traduit(const std::wstring& texte);
     std::wstring Retraduit(const std::wstring& libelle);
     static TLangue& LangueCourante();

@@ -89,6 +89,7 @@ sqlite3_vfs* Enveloppe() {
     static std::once_flag fait;
     std::call_once(fait, [] {
         sqlite3_vfs* systeme = Systeme();
+        if (!systeme) return;  // no SQLite to wrap: the history fails to open, and says so
         vfs = *systeme;
         vfs.zName = "quelmor";
         vfs.pAppData = systeme;
