@@ -2,8 +2,13 @@
 // once, and the exact search on small sets of fleets whose answer is known.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "Optimum.h"
 
@@ -45,6 +50,79 @@ TEST(ForceOptimum, LaRechercheExacteSurQuelquesFlottes) {
             flottes.push_back(f);
         }
         EXPECT_DOUBLE_EQ(OptimumParmi(flottes).tirs, 7 + (static_cast<double>(n) - 1) / 2) << n << " fleets";
+    }
+}
+
+// The plain search the fast one must agree with: every square some fleet
+// still has a ship left on, no bound, no shot forced, no turn of the grid;
+// the fleets still possible as bits of a word.
+class TSansElagage {
+public:
+    explicit TSansElagage(const std::vector<TFlotteCinq>& f) : flottes(f) {}
+
+    double Valeur(uint32_t possibles, uint32_t touches) {
+        if (__builtin_popcount(possibles) == 1)
+            return __builtin_popcount(flottes[static_cast<size_t>(__builtin_ctz(possibles))].navires & ~touches);
+        const uint64_t cle = uint64_t{possibles} << 25 | touches;
+        if (const auto it = connues.find(cle); it != connues.end()) return it->second;
+        uint32_t quelquePart = 0;
+        for (uint32_t p = possibles; p; p &= p - 1) quelquePart |= flottes[static_cast<size_t>(__builtin_ctz(p))].navires & ~touches;
+        double meilleure = std::numeric_limits<double>::infinity();
+        for (int x = 0; x < 25; ++x) {
+            const uint32_t bit = uint32_t{1} << x;
+            if (!(quelquePart & bit)) continue;
+            uint32_t reponses[3] = {0, 0, 0};
+            for (uint32_t p = possibles; p; p &= p - 1) {
+                const int f = __builtin_ctz(p);
+                reponses[Reponse(flottes[static_cast<size_t>(f)], touches, bit)] |= uint32_t{1} << f;
+            }
+            double v = 1;
+            for (size_t a = 0; a < 3; ++a)
+                if (reponses[a])
+                    v += __builtin_popcount(reponses[a]) * Valeur(reponses[a], a ? touches | bit : touches) /
+                         __builtin_popcount(possibles);
+            meilleure = std::min(meilleure, v);
+        }
+        connues[cle] = meilleure;
+        return meilleure;
+    }
+
+private:
+    // 0 water, 1 hit, 2 sunk.
+    static size_t Reponse(const TFlotteCinq& f, uint32_t touches, uint32_t bit) {
+        if (!(f.navires & bit)) return 0;
+        for (uint32_t b : f.bateaux)
+            if (b & bit) return (b & ~(touches | bit)) ? 1 : 2;
+        return 1;
+    }
+    const std::vector<TFlotteCinq>& flottes;
+    std::unordered_map<uint64_t, double> connues;
+};
+
+TEST(ForceOptimum, LaRechercheRapideCommeLaRechercheSansElagage) {
+    // Fleets picked evenly from each rule's list, bent ones with ships of
+    // every form: bounds, forced shots, turns of the grid and threads
+    // sharing their memory must change nothing of the value.
+    struct Cas {
+        int forme;
+        size_t pas;
+    };
+    for (const Cas& r : {Cas{0, 290}, Cas{1, 830}, Cas{1, 1237}}) {
+        SCOPED_TRACE(testing::Message() << "shape " << r.forme << ", one fleet in " << r.pas);
+        const auto toutes = FlottesCinqCases(r.forme);
+        std::vector<TFlotteCinq> flottes;
+        for (size_t i = 0; i < toutes.size(); i += r.pas) flottes.push_back(toutes[i]);
+        ASSERT_LE(flottes.size(), 32u);
+        const double attendu = TSansElagage(flottes).Valeur(static_cast<uint32_t>((uint64_t{1} << flottes.size()) - 1), 0);
+        for (int fils : {1, 3}) {
+            TReglagesOptimum reglages;
+            reglages.fils = fils;
+            reglages.octets = size_t{1} << 20;
+            const TOptimum o = OptimumParmi(flottes, reglages);
+            EXPECT_NEAR(o.tirs, attendu, 1e-9) << fils << " threads";
+            EXPECT_EQ(o.total, std::lround(attendu * static_cast<double>(flottes.size())));
+            EXPECT_GE(o.politique, attendu - 1e-9);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // consistent with the answers (water, hit, sunk).
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,13 +18,22 @@ struct TFlotteCinq {
 // once: two single squares swapped are the same fleet.
 std::vector<TFlotteCinq> FlottesCinqCases(int forme);
 
+struct TReglagesOptimum {
+    int fils = 1;                   // threads searching at once over one shared memory
+    size_t octets = size_t{1} << 24;  // the memory of positions, whatever the count kept
+    bool suivi = false;             // each first shot's value on the error output as it comes
+};
+
 struct TOptimum {
     long flottes = 0;
-    double tirs = 0;     // the fewest shots on average
-    long etats = 0;      // what the search kept, to tell its cost
+    double tirs = 0;        // the fewest shots on average
+    long total = 0;         // the same times `flottes`: a whole number of shots over all fleets
+    double politique = 0;   // a quick shooter's exact average, the bound the search starts from
+    long etats = 0;         // positions written to the memory, to tell its cost
+    long noeuds = 0;        // positions searched, every thread counted
 };
 
 // The exact optimum over these fleets, each equally likely.
-TOptimum OptimumParmi(const std::vector<TFlotteCinq>& flottes);
+TOptimum OptimumParmi(const std::vector<TFlotteCinq>& flottes, const TReglagesOptimum& reglages = {});
 // The same over every fleet of the rule.
-TOptimum OptimumCinqCases(int forme);
+TOptimum OptimumCinqCases(int forme, const TReglagesOptimum& reglages = {});

@@ -28,7 +28,8 @@ const char* const Usage =
     "usage: quelmor-force [--games N] [--series N] [--seed N] [--grids 10,12,5] [--shapes 0,1,2]\n"
     "                     [--placers 0,1,2] [--train N] [--habit C,M] [--fleets N] [--confidence X]\n"
     "                     [--learned-confidence X] [--games-seen N] [--neighbours X] [--lean X]\n"
-    "                     [--keep X] [--reference-runs N] [--optimum 0,1]\n"
+    "                     [--keep X] [--reference-runs N] [--optimum 0,1] [--optimum-threads N]\n"
+    "                     [--optimum-memory MB] [--optimum-progress 1]\n"
     "       quelmor-force --habits [...]   the expert against habitual players (--habits --help)\n"
     "  --games N       fleets per placer and rules (1000)\n"
     "  --series N      independent series of --games fleets each, seeded from --seed and their\n"
@@ -46,8 +47,11 @@ const char* const Usage =
     "  --lean X        how far the expert's drawn fleets lean toward the likely edge share (1)\n"
     "  --keep X        draws the expert keeps from shot to shot after a miss, times its fresh ones (4; 0 none)\n"
     "  --optimum 0,1   first the fewest shots any shooter can take on average on the 5-square grid\n"
-    "                  against uniform layouts, exactly, for these shapes (straight ships: 15 minutes\n"
-    "                  of CPU and 0.6 GB; bent ones longer)\n";
+    "                  against uniform layouts, exactly, for these shapes (on 12 threads, straight\n"
+    "                  ships 18 s, bent ones 140 s)\n"
+    "  --optimum-threads N  threads searching the optimum together (1)\n"
+    "  --optimum-memory MB  memory of the positions the optimum's search keeps (2048)\n"
+    "  --optimum-progress 1  each first shot's value on the error output as it is found (0)\n";
 
 struct TOptionsForce {
     int parties = 1000;
@@ -60,6 +64,7 @@ struct TOptionsForce {
     int essais = 1;  // games of each reference shooter on a fleet
     std::vector<int> placeurs{0, 1, 2};  // the columns measured
     std::vector<int> optimum;             // shapes of the 5-square optimum
+    TReglagesOptimum reglagesOptimum{1, size_t{1} << 31, false};
 };
 
 std::vector<int> Liste(const char* texte) {
@@ -105,6 +110,12 @@ std::string Cellule(const TTirs& v) {
     char texte[96];
     std::snprintf(texte, sizeof texte, "%.1f ± %.1f (%g; %g–%g)", r.moyenne, r.ecart, r.mediane, r.p10, r.p90);
     return texte;
+}
+
+double MurSecondes() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 double CpuSecondes() {
@@ -354,6 +365,10 @@ int main(int argc, char** argv) {
         else if (nom == "--shapes") o.formes = Liste(v);
         else if (nom == "--placers") o.placeurs = Liste(v);
         else if (nom == "--optimum") o.optimum = Liste(v);
+        else if (nom == "--optimum-threads") o.reglagesOptimum.fils = std::max(1, std::atoi(v));
+        else if (nom == "--optimum-memory")
+            o.reglagesOptimum.octets = static_cast<size_t>(std::max(1L, std::atol(v))) << 20;
+        else if (nom == "--optimum-progress") o.reglagesOptimum.suivi = std::atoi(v) != 0;
         else if (nom == "--series") o.series = std::max(1, std::atoi(v));
         else if (nom == "--reference-runs") o.essais = std::max(1, std::atoi(v));
         else if (nom == "--train") o.entrainement = std::max(0, std::atoi(v));
@@ -389,11 +404,14 @@ int main(int argc, char** argv) {
                 return 2;
             }
     for (int f : o.optimum) {
-        const double debut = CpuSecondes();
-        const TOptimum r = OptimumCinqCases(f);
-        std::printf("Optimum, 5 squares, %s ships: %.4f shots on average over the %ld legal fleets, each as "
-                    "likely (%ld positions kept, CPU %.0f s)\n",
-                    NomForme(f), r.tirs, r.flottes, r.etats, CpuSecondes() - debut);
+        const double debut = CpuSecondes(), debutMur = MurSecondes();
+        const TOptimum r = OptimumCinqCases(f, o.reglagesOptimum);
+        std::printf("Optimum, 5 squares, %s ships: %.4f shots on average (%ld / %ld) over the %ld legal "
+                    "fleets, each as likely; the quick shooter it starts from %.4f (%ld positions searched, "
+                    "%ld written to %zu MB of memory, %d threads, %.0f s, CPU %.0f s)\n",
+                    NomForme(f), r.tirs, r.total, r.flottes, r.flottes, r.politique, r.noeuds, r.etats,
+                    o.reglagesOptimum.octets >> 20, o.reglagesOptimum.fils, MurSecondes() - debutMur,
+                    CpuSecondes() - debut);
         std::fflush(stdout);
     }
     if (o.series == 1)
