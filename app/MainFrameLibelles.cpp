@@ -81,8 +81,12 @@ void MainFrame::Relabelle() {
         {ID_ESPAGNOL, retraduit("Espagnol")}};
     for (const auto& [id, libelle] : articles)
         if (libelle != barre->GetLabel(id)) barre->SetLabel(id, libelle);
-    RelabelleAideExpert(barre);
-    RelabelleAideHistorique(barre);
+    // The helps the game's own items carry, in the language too.
+    const std::pair<int, const wchar_t*> aides[] = {{ID_EXPERT, AideExpert}, {ID_HISTORIQUE, AideHistorique}};
+    for (const auto& [id, texte] : aides) {
+        const wxString aide = Traduit(texte);
+        if (barre->FindItem(id) && barre->GetHelpString(id) != aide) barre->SetHelpString(id, aide);
+    }
 
     const TLangue langue = TDictionnaire::LangueCourante();
     const std::pair<int, bool> coches[] = {{ID_FRANCAIS, langue == TLangue::Francais},

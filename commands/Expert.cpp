@@ -9,14 +9,12 @@
 #include "commands/Identifiants.h"
 #include "commands/Images.h"
 #include "game/LigneEtat.h"
-#include "i18n/Dictionnaire.h"
 
-namespace {
-// What the item changes, shown on the status line as the menu passes over it.
 const wchar_t* const AideExpert =
     L"L'ordinateur vise avec tout ce qu'il a appris de votre façon de disposer la flotte ; "
     L"les règles et l'apprentissage ne changent pas";
 
+namespace {
 std::string CheminNiveau() {
     return (RepertoireProfils() + "/" + FichierNiveau).ToStdString(wxConvFile);
 }
@@ -44,10 +42,4 @@ void MainFrame::OnExpert(wxCommandEvent& event) {
     if (GetToolBar()) GetToolBar()->ToggleTool(ID_EXPERT, AdversaireExpert());
     EcritNiveau(CheminNiveau());
     EtatExpert(AdversaireExpert());
-}
-
-void RelabelleAideExpert(wxMenuBar* barre) {
-    const wxString aide = Traduit(AideExpert);
-    if (barre && barre->FindItem(ID_EXPERT) && barre->GetHelpString(ID_EXPERT) != aide)
-        barre->SetHelpString(ID_EXPERT, aide);
 }

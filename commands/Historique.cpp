@@ -6,26 +6,18 @@
 #include "app/MainFrame.h"
 #include "app/Repertoires.h"
 #include "commands/Identifiants.h"
-#include "i18n/Dictionnaire.h"
 #include "i18n/RetraduitFenetre.h"
 #include "personalities/EcrivainHistorique.h"
 #include "personalities/FenetreHistorique.h"
 #include "personalities/FichePerso.h"
 
-namespace {
 const wchar_t* const AideHistorique = L"Les parties du joueur choisi : courbes, classes de flottes, liste";
-}  // namespace
 
 void AjouteArticleHistorique(wxMenu* outils) {
     // Created in French, relabelled in place like every other item.
     outils->Append(ID_HISTORIQUE, "&Historique des parties", AideHistorique);
 }
 
-void RelabelleAideHistorique(wxMenuBar* barre) {
-    const wxString aide = Traduit(AideHistorique);
-    if (barre && barre->FindItem(ID_HISTORIQUE) && barre->GetHelpString(ID_HISTORIQUE) != aide)
-        barre->SetHelpString(ID_HISTORIQUE, aide);
-}
 
 FenetreHistorique& MainFrame::Historique() {
     if (!m_historique) {

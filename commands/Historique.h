@@ -2,8 +2,7 @@
 #pragma once
 
 class wxMenu;
-class wxMenuBar;
 
 void AjouteArticleHistorique(wxMenu* outils);
-// Its help in the current language, as its label.
-void RelabelleAideHistorique(wxMenuBar* barre);
+// The item's help, relabelled with the other items.
+extern const wchar_t* const AideHistorique;

@@ -197,14 +197,12 @@ private:
     };
     TCleFond CleFond() const;
     // The background of the views of one size and look: the grid views
-    // share one, on the client and on the display.
+    // share one, kept by the display.
     struct TFondCommun;
     std::shared_ptr<TFondCommun> FondCommun() const;
     TImageAffichage& Fond();  // rebuilt when its key changed
-    // Background and board for the current key, with the empty
-    // squares or without, into a new bitmap or over the background's
-    // colour on `dc`.
-    void DessineFond(wxBitmap& image, bool casesVides);
+    // Background and board for the current key, with the empty squares or
+    // without, over the background's colour on `dc`.
     void DessineFondSur(wxDC& dc, bool casesVides);
     // The labels and the view's name, where `zone` reaches them; `zone` is
     // the device's clipping before and after.

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 
 #include "views/Tgraphique.h"
 
@@ -120,15 +119,6 @@ std::shared_ptr<Tgraphique::TFondCommun> Tgraphique::FondCommun() const {
     trouve->contour = m_contour;
     communs.push_back(trouve);
     return trouve;
-}
-
-void Tgraphique::DessineFond(wxBitmap& image, bool casesVides) {
-    const TCleFond& cle = m_cleFond;
-    image = wxBitmap(std::max(cle.taille.x, 1), std::max(cle.taille.y, 1), 24);
-    wxMemoryDC dc(image);
-    dc.SetBackground(wxBrush(cle.fond));
-    dc.Clear();
-    DessineFondSur(dc, casesVides);
 }
 
 void Tgraphique::DessineFondSur(wxDC& dc, bool casesVides) {
@@ -265,9 +255,10 @@ void Tgraphique::DessineZone(wxDC& dc, const wxRegion& zone) {
     if (gc) {
         fond.Dessine(*gc, 0, 0, [this](wxDC& image) { DessineFondSur(image, true); });
     } else {
-        wxBitmap image;
-        DessineFond(image, true);
-        dc.DrawBitmap(image, 0, 0);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(m_cleFond.fond));
+        dc.DrawRectangle(wxRect(GetClientSize()));
+        DessineFondSur(dc, true);
     }
     DessineTextes(dc, zone);
     if (m_visible && m_cases) {
