@@ -194,6 +194,9 @@ copie_journal() {
     local texte limite=$((SECONDS + $2)) relance=0
     while :; do
         if [ "$SECONDS" -ge "$relance" ]; then
+            # Where the window stands now: it steps aside when the card opens.
+            local X Y WIDTH HEIGHT SCREEN WINDOW
+            eval "$(xdotool getwindowgeometry --shell "$WID" 2>/dev/null)" && WX=$X WY=$Y
             xdotool windowfocus "$WID" mousemove $((WX + ${OUTIL[journal]% *})) \
                 $((WY + ${OUTIL[journal]#* })) click 1 key --delay 0 ctrl+a ctrl+c 2>/dev/null
             relance=$((SECONDS + 1))
@@ -653,9 +656,7 @@ scenario_commandes() {
     attend 10 journal_contient "Bienvenue Corsaire" \
         || { echec "no \"Bienvenue Corsaire\" in the log after choosing the new player"; return 1; }
     # The main window stepped right to leave the card its place beside it:
-    # its tools are where it stands now.
-    eval "$(xdotool getwindowgeometry --shell "$WID")"
-    WX=$X WY=$Y
+    # its tools are where it stands now (the log's copy just read it).
     outil personnalite
     attend 10 fiche_cachee || { echec "the card does not hide"; return 1; }
 
